@@ -1,0 +1,64 @@
+# How a library's tests are declared.
+
+if(TQ_BUILD_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+# tq_add_tests(<library> SOURCES <file>... [LINKS <target>...] [LOADS <target>...])
+#
+# Builds bin/<library>_tests. CTest runs each test in a process of its own, under the label <library>.
+#
+#   SOURCES  relative to tests/
+#   LINKS    what the tests call besides the library
+#   LOADS    plug-ins and programs that the tests reach at run time
+function(tq_add_tests library)
+  if(NOT TQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS;LOADS")
+  list(TRANSFORM arg_SOURCES PREPEND tests/)
+  get_target_property(type ${library} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    list(APPEND arg_LINKS ${library})
+  endif()
+
+  add_executable(${library}_tests ${arg_SOURCES})
+  target_include_directories(${library}_tests PRIVATE tests)
+  target_link_libraries(${library}_tests PRIVATE ${arg_LINKS} os_test_support)
+  # Optimising the tests themselves would double the time of a build.
+  target_compile_options(${library}_tests PRIVATE -O0)
+  add_dependencies(${library}_tests ${library} ${arg_LOADS})
+  gtest_discover_tests(${library}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${library})
+endfunction()
+
+# tq_add_test_support(<library> SOURCES <file>... [LINKS <target>...])
+#
+# Builds <library>_test_support from tests/support/: the fixtures and doubles that the tests of the libraries above
+# share, which include them as "support/<file>.h".
+function(tq_add_test_support library)
+  if(NOT TQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  list(TRANSFORM arg_SOURCES PREPEND tests/support/)
+  add_library(${library}_test_support STATIC ${arg_SOURCES})
+  target_include_directories(${library}_test_support PUBLIC tests)
+  target_link_libraries(${library}_test_support PUBLIC ${library} ${arg_LINKS} GTest::gmock)
+  target_compile_options(${library}_test_support PRIVATE -O0)
+endfunction()
+
+# tq_add_test_plugin(<name> SOURCES <file>... [LINKS <target>...])
+#
+# Builds lib/lib<name>.so from tests/, for tests to load by name. It is never installed.
+function(tq_add_test_plugin name)
+  if(NOT TQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  list(TRANSFORM arg_SOURCES PREPEND tests/)
+  add_library(${name} MODULE ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE ${arg_LINKS} os)
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "os/export.h"
+
+// What the process knows about itself, and where its files are. Folders are absolute, with no separator at the end.
+namespace tq::os {
+
+// Nothing when the variable is not set or is empty.
+TQ_EXPORT std::optional<std::string> GetEnvironmentVariable(const char* name);
+
+TQ_EXPORT uint32_t GetProcessId();
+
+// The folder that holds the kernel's libraries and the files shipped with them, wherever it has been moved to.
+TQ_EXPORT const std::string& GetLibraryFolder();
+
+enum class UserFolder {
+  Config,   // settings
+  Data,     // documents, connection stores
+  State,    // traces
+  Cache,    // temporary files
+  Runtime,  // sockets
+};
+
+// The user's folder for one purpose: below $TQ_HOME when that is set, else where the XDG conventions put it. It is
+// created, for the user alone, when it is missing; if that fails, so will whatever is then opened in it.
+TQ_EXPORT std::string GetUserFolder(UserFolder purpose);
+
+}  // namespace tq::os
