@@ -1,0 +1,129 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "os/file_system.h"
+#include "system_call.h"
+
+namespace tq::os {
+
+// The next contents of a file. They are written beside it and take its name only once they are safely on the disk;
+// without a Commit they vanish.
+class Replacement {
+ public:
+  Replacement() = default;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement() {
+    if (!draft_path_.empty()) unlink(draft_path_.c_str());
+  }
+
+  // The permissions apply when there is no old file to take them from.
+  std::error_code Begin(std::string_view path, unsigned permissions) {
+    const std::string native = NativePath(path);
+    if (native.empty()) return make_error_code(std::errc::no_such_file_or_directory);
+    std::error_code error;
+    target_ = std::filesystem::weakly_canonical(std::filesystem::path(".") / native, error);
+    if (error) return error;
+
+    struct stat old {};
+    return stat(target_.c_str(), &old) == 0 ? CreateDraftLike(old) : CreateDraft(permissions);
+  }
+
+  std::error_code Write(std::string_view bytes) { return draft_.Write(bytes.data(), bytes.size()).error; }
+
+  std::error_code SetModificationTime(timespec time) {
+    const std::array<timespec, 2> accessed_and_modified{{{0, UTIME_OMIT}, time}};
+    return ErrorOf(futimens(draft_.descriptor_, accessed_and_modified.data()));
+  }
+
+  std::error_code Commit() {
+    if (fsync(draft_.descriptor_) != 0) return LastError();
+    if (const std::error_code error = draft_.Close()) return error;
+    if (rename(draft_path_.c_str(), target_.c_str()) != 0) return LastError();
+    draft_path_.clear();
+    SyncFolder();
+    return {};
+  }
+
+ private:
+  std::error_code CreateDraft(unsigned permissions) {
+    auto [path, error] = MakeUniquePath(target_.parent_path().native(), ".draft-");
+    if (!error) error = draft_.OpenWithFlags(path, O_WRONLY | O_CREAT | O_EXCL, permissions);
+    if (!error) draft_path_ = path;
+    return error;
+  }
+
+  std::error_code CreateDraftLike(const struct stat& old) {
+    // Renaming asks only the folder for permission, and would as readily do away with a device.
+    if (!S_ISREG(old.st_mode)) return make_error_code(std::errc::invalid_argument);
+    if (const std::error_code error = CheckAccess(target_.native(), Access::Write)) return error;
+    if (const std::error_code error = CreateDraft(kOwnerPermissions)) return error;
+
+    // Only root may give a file away, but a member of its group may keep it in that group.
+    constexpr auto kSameOwner = static_cast<uid_t>(-1);
+    for (const uid_t owner : {old.st_uid, kSameOwner}) {
+      if (fchown(draft_.descriptor_, owner, old.st_gid) == 0) break;
+    }
+    return ErrorOf(fchmod(draft_.descriptor_, old.st_mode & ACCESSPERMS));
+  }
+
+  // The file has been replaced by now, so a volume that cannot do this is no reason to report a failure.
+  void SyncFolder() const {
+    File folder;
+    if (!folder.OpenWithFlags(target_.parent_path().native(), O_RDONLY | O_DIRECTORY, 0)) fsync(folder.descriptor_);
+  }
+
+  std::filesystem::path target_;
+  std::string draft_path_;
+  File draft_;
+};
+
+namespace {
+
+bool IsSameFile(const struct stat& status, std::string_view path) {
+  struct stat other {};
+  return stat(NativePath(path).c_str(), &other) == 0 && other.st_dev == status.st_dev && other.st_ino == status.st_ino;
+}
+
+std::error_code CopyContents(File& source, Replacement& copy) {
+  std::vector<char> chunk(kChunkSize);
+  for (;;) {
+    auto [count, error] = source.Read(chunk.data(), chunk.size());
+    if (!error) error = copy.Write({chunk.data(), count});
+    if (error || count < chunk.size()) return error;
+  }
+}
+
+}  // namespace
+
+std::error_code ReplaceFile(std::string_view path, std::string_view bytes, Audience audience) {
+  Replacement replacement;
+  std::error_code error = replacement.Begin(path, PermissionsFor(audience));
+  if (!error) error = replacement.Write(bytes);
+  return error ? error : replacement.Commit();
+}
+
+std::error_code CopyFile(std::string_view source, std::string_view destination) {
+  struct stat status {};
+  if (stat(NativePath(source).c_str(), &status) != 0) return LastError();
+  if (IsSameFile(status, destination)) return make_error_code(std::errc::invalid_argument);
+
+  File original;
+  // Held open to keep out writers, whose work would be lost with the old file.
+  File overwritten;
+  Replacement copy;
+  std::error_code error = original.Open(source, File::Mode::Read);
+  if (!error && Exists(destination)) error = overwritten.Open(destination, File::Mode::Update);
+  if (!error) error = copy.Begin(destination, status.st_mode & ACCESSPERMS);
+  if (!error) error = CopyContents(original, copy);
+  if (!error) error = copy.SetModificationTime(status.st_mtim);
+  return error ? error : copy.Commit();
+}
+
+}  // namespace tq::os
