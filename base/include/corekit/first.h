@@ -47,5 +47,8 @@ class TQ_EXPORT TQFirst {
   static void operator delete(void*, void*, int32_t) {}
 
  private:
+  friend class TQErrorRegistry;
+
   bool errors_attached_;
+  bool had_error_ = false;  // spares nearly every destructor the trip to the registry
 };

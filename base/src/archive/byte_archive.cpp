@@ -1,0 +1,67 @@
+#include "corekit/byte_archive.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "corekit/memory_buffer.h"
+#include "corekit/string.h"
+
+static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
+
+TQInArchive& TQByteInArchive::operator>>(TQMemoryBuffer& buffer) {
+  ReadBuffer(buffer);
+  return *this;
+}
+
+TQInArchive& TQByteInArchive::operator>>(TQString& text) {
+  text.Empty();
+  uint16_t length = 0;
+  if (!Read(&length, sizeof length) || length == 0) return *this;
+  if (!Read(text.GetBufferSetLength(length), length)) text.Empty();
+  return *this;
+}
+
+TQSuccess TQByteInArchive::Read(void* buffer, uint32_t count) {
+  if (count == 0 || ReadBytes(buffer, count)) return TQSuccess::Ok();
+  Fail();
+  return TQSuccess::Failure();
+}
+
+uint32_t TQByteInArchive::ReadBuffer(TQMemoryBuffer& buffer) {
+  uint32_t size = 0;
+  if (!Read(&size, sizeof size)) return 0;
+
+  // The size may be a lie, so memory is only taken for bytes that have arrived.
+  constexpr size_t kChunkSize = 64 * 1024;
+  std::string bytes;
+  while (bytes.size() < size) {
+    const size_t offset = bytes.size();
+    const auto chunk = static_cast<uint32_t>(std::min(size - offset, kChunkSize));
+    bytes.resize(offset + chunk);
+    if (!Read(&bytes[offset], chunk)) return 0;
+  }
+
+  if (buffer.Write(bytes.data(), size).IsSuccess()) return size;
+  Fail();
+  return 0;
+}
+
+TQOutArchive& TQByteOutArchive::operator<<(const TQMemoryBuffer& buffer) {
+  *this << buffer.GetSize();
+  Write(buffer.GetData(), buffer.GetSize());
+  return *this;
+}
+
+TQOutArchive& TQByteOutArchive::operator<<(const TQString& text) {
+  const uint16_t length = text.GetLength();
+  WritePlain(length);
+  Write(text.View().data(), length);
+  return *this;
+}
+
+TQSuccess TQByteOutArchive::Write(const void* data, uint32_t count) {
+  if (count == 0 || WriteBytes(data, count)) return TQSuccess::Ok();
+  Fail();
+  return TQSuccess::Failure();
+}
