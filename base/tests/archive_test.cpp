@@ -10,7 +10,9 @@ using tq::test::MemoryReader;
 using tq::test::MemoryWriter;
 
 template <class T>
-concept Writable = requires(TQOutArchive& archive, T value) { archive << value; };
+concept Writable = requires(TQOutArchive& archive, T value) {
+  archive << value;
+};
 static_assert(Writable<int32_t> && !Writable<long> && !Writable<size_t> && !Writable<bool> && !Writable<void*>);
 
 TEST(MemoryBuffer, GrowsByItsStepWithZeros) {
@@ -58,7 +60,8 @@ TEST(Archive, WritesEveryValueInItsByteForm) {
   block.SetCurrent(block.GetEnd());
 
   MemoryWriter out;
-  out.archive << block << "ab" << TQString() << 1.5 << -2.0f << -2 << 0x80000001u << int16_t{-3} << uint16_t{0x8001} << 'c';
+  out.archive << block << "ab" << TQString() << 1.5 << -2.0f << -2 << 0x80000001u << int16_t{-3} << uint16_t{0x8001}
+              << 'c';
   EXPECT_EQ(out.GetBytes(), kEveryValue);
 }
 
@@ -74,12 +77,14 @@ TEST(Archive, FailsWhereverTheStreamIsCutShort) {
     int16_t small = 0;
     uint16_t unsigned_small = 0;
     char letter = 0;
-    in.archive >> block >> text >> empty >> real >> single >> number >> unsigned_number >> small >> unsigned_small >> letter;
+    in.archive >> block >> text >> empty >> real >> single >> number >> unsigned_number >> small >> unsigned_small >>
+        letter;
 
     ASSERT_EQ(in.archive.HasFailed(), length < kEveryValue.size()) << length;
     EXPECT_EQ(in.buffer.GetCurrent(), in.buffer.GetEnd());
     if (in.archive.HasFailed()) continue;
-    EXPECT_EQ(std::tuple(block.View(), text.View(), empty.View(), real, single, number, unsigned_number, small, unsigned_small, letter),
+    EXPECT_EQ(std::tuple(block.View(), text.View(), empty.View(), real, single, number, unsigned_number, small,
+                         unsigned_small, letter),
               std::tuple("xyz", "ab", "", 1.5, -2.0f, -2, 0x80000001u, -3, 0x8001, 'c'));
   }
 }

@@ -90,7 +90,8 @@ TEST(StoredContainers, FailOnAnImpossibleCountWithoutGrowing) {
 TEST(Map, IsStoredByBucketNewestFirst) {
   TQMapULongLPTQFirst map;
   for (const uint32_t key : {2, 1, 18, 0x10000}) map[key];
-  EXPECT_EQ(SavedBytes(map), Bytes("04000000  00000100 00000000  12000000 00000000  01000000 00000000  02000000 00000000"));
+  EXPECT_EQ(SavedBytes(map),
+            Bytes("04000000  00000100 00000000  12000000 00000000  01000000 00000000  02000000 00000000"));
 }
 
 TEST(Map, AgreesWithPlainBucketsThroughRandomChanges) {

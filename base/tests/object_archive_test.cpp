@@ -46,7 +46,8 @@ TEST(ObjectArchive, KeepsSharingAndCycles) {
   TQListLPTQFirst graph;
   TQListTQString first, second;
   first.AddTail("x");
-  for (TQFirst* element : std::initializer_list<TQFirst*>{&first, &second, nullptr, &first, &graph}) graph.AddTail(element);
+  for (TQFirst* element : std::initializer_list<TQFirst*>{&first, &second, nullptr, &first, &graph})
+    graph.AddTail(element);
   MemoryWriter out;
   out.archive << &graph;
   ASSERT_EQ(out.GetBytes(), kObjectList + Bytes("05000000  FFFFFFFF 0E00 'TQListTQString' 01000000 0100 'x'"
@@ -58,7 +59,8 @@ TEST(ObjectArchive, KeepsSharingAndCycles) {
   ASSERT_TRUE(loaded && !in.archive.HasFailed());
   const std::vector<TQFirst*> objects = in.archive.GetCreatedObjects();
   ASSERT_EQ(objects.size(), 3u);
-  EXPECT_EQ(std::vector(loaded->begin(), loaded->end()), (std::vector<TQFirst*>{objects[1], objects[2], nullptr, objects[1], loaded}));
+  EXPECT_EQ(std::vector(loaded->begin(), loaded->end()),
+            (std::vector<TQFirst*>{objects[1], objects[2], nullptr, objects[1], loaded}));
 }
 
 TEST(ObjectArchive, KeepsAnObjectOfTheWrongClassReachable) {
@@ -70,14 +72,14 @@ TEST(ObjectArchive, KeepsAnObjectOfTheWrongClassReachable) {
 
 TEST(ObjectArchive, FailsOnAReferenceThatCannotBeFollowed) {
   for (const char* reference : {
-           "0200",                          // cut short
-           "01000000",                      // a class used as an object
-           "02000080",                      // an object used as a class
-           "03000000",                      // an object still to come
-           "00000080",                      // class 0
-           "09000080",                      // a class still to come
-           "FFFFFFFF 0400 'Nope'",          // not registered
-           "FFFFFFFF 0700 'TQFirst'",       // cannot be created
+           "0200",                     // cut short
+           "01000000",                 // a class used as an object
+           "02000080",                 // an object used as a class
+           "03000000",                 // an object still to come
+           "00000080",                 // class 0
+           "09000080",                 // a class still to come
+           "FFFFFFFF 0400 'Nope'",     // not registered
+           "FFFFFFFF 0700 'TQFirst'",  // cannot be created
        }) {
     Loader in(kObjectList + Bytes("00000000") + Bytes(reference));
     ASSERT_NE(in.archive.ReadObject(), nullptr);
