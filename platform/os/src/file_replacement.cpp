@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "os/claimed_file.h"
 #include "os/file_system.h"
 #include "system_call.h"
 
 namespace tq::os {
+
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 // The next contents of a file. They are written beside it and take its name only once they are safely on the disk;
 // without a Commit they vanish.
@@ -23,8 +26,9 @@ class Replacement {
     if (!draft_path_.empty()) unlink(draft_path_.c_str());
   }
 
-  // The permissions apply when there is no old file to take them from.
-  std::error_code Begin(std::string_view path, unsigned permissions) {
+  // The permissions apply when there is no old file to take them from. Unless a path is given for the draft, it gets
+  // one that nobody can guess.
+  std::error_code Begin(std::string_view path, unsigned permissions, const std::string& draft_path = {}) {
     const std::string native = NativePath(path);
     if (native.empty()) return make_error_code(std::errc::no_such_file_or_directory);
     std::error_code error;
@@ -32,7 +36,7 @@ class Replacement {
     if (error) return error;
 
     struct stat old {};
-    return stat(target_.c_str(), &old) == 0 ? CreateDraftLike(old) : CreateDraft(permissions);
+    return stat(target_.c_str(), &old) == 0 ? CreateDraftLike(old, draft_path) : CreateDraft(permissions, draft_path);
   }
 
   std::error_code Write(std::string_view bytes) { return draft_.Write(bytes.data(), bytes.size()).error; }
@@ -52,18 +56,19 @@ class Replacement {
   }
 
  private:
-  std::error_code CreateDraft(unsigned permissions) {
-    auto [path, error] = MakeUniquePath(target_.parent_path().native(), ".draft-");
+  std::error_code CreateDraft(unsigned permissions, const std::string& given_path) {
+    auto [path, error] = given_path.empty() ? MakeUniquePath(target_.parent_path().native(), kDraftPrefix)
+                                            : Outcome<std::string>{given_path, {}};
     if (!error) error = draft_.OpenWithFlags(path, O_WRONLY | O_CREAT | O_EXCL, permissions);
     if (!error) draft_path_ = path;
     return error;
   }
 
-  std::error_code CreateDraftLike(const struct stat& old) {
+  std::error_code CreateDraftLike(const struct stat& old, const std::string& given_path) {
     // Renaming asks only the folder for permission, and would as readily do away with a device.
     if (!S_ISREG(old.st_mode)) return make_error_code(std::errc::invalid_argument);
     if (const std::error_code error = CheckAccess(target_.native(), Access::Write)) return error;
-    if (const std::error_code error = CreateDraft(kOwnerPermissions)) return error;
+    if (const std::error_code error = CreateDraft(kOwnerPermissions, given_path)) return error;
 
     // Only root may give a file away, but a member of its group may keep it in that group.
     constexpr auto kSameOwner = static_cast<uid_t>(-1);
@@ -124,6 +129,70 @@ std::error_code CopyFile(std::string_view source, std::string_view destination) 
   if (!error) error = CopyContents(original, copy);
   if (!error) error = copy.SetModificationTime(status.st_mtim);
   return error ? error : copy.Commit();
+}
+
+ClaimedFile::ClaimedFile() = default;
+
+ClaimedFile::~ClaimedFile() = default;
+
+std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) {
+  const int flags = O_RDWR | (if_missing == IfMissing::Create ? O_CREAT : 0);
+  // The previous writer may put a new version in place between the opening and the locking.
+  constexpr int kMaxAttempts = 100;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    std::error_code error = file_.OpenWithFlags(path, flags, kOwnerPermissions);
+    if (!error) error = file_.BecomeOnlyWriter();
+    if (!error) path_ = std::filesystem::canonical(NativePath(path), error);
+    if (!error) error = CheckAccess(std::filesystem::path(path_).parent_path().native(), Access::Write);
+    if (error) {
+      file_.Close();
+      return error;
+    }
+    if (IsInPlace()) {
+      unlink(GetDraftPath().c_str());
+      return {};
+    }
+  }
+  file_.Close();
+  return make_error_code(std::errc::operation_would_block);
+}
+
+// Named for the file's inode, so that it is this writer's alone, and the next writer finds what a killed one has left.
+std::string ClaimedFile::GetDraftPath() const {
+  struct stat status {};
+  fstat(file_.descriptor_, &status);
+  return std::filesystem::path(path_).replace_filename(std::string(kDraftPrefix) + std::to_string(status.st_ino));
+}
+
+std::error_code ClaimedFile::BeginDraft() {
+  DiscardDraft();
+  replacement_ = std::make_unique<Replacement>();
+  const std::string draft_path = GetDraftPath();
+  std::error_code error = replacement_->Begin(path_, kOwnerPermissions, draft_path);
+  // Claimed before it takes the file's name, so that no other writer can slip in.
+  if (!error) error = draft_.Open(draft_path, File::Mode::Update, Audience::Owner);
+  if (error) DiscardDraft();
+  return error;
+}
+
+void ClaimedFile::StartSavingDraft() { sync_file_range(draft_.descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+std::error_code ClaimedFile::CommitDraft() {
+  const std::error_code error =
+      IsInPlace() ? replacement_->Commit() : make_error_code(std::errc::no_such_file_or_directory);
+  if (!error) file_ = std::move(draft_);
+  DiscardDraft();
+  return error;
+}
+
+void ClaimedFile::DiscardDraft() {
+  draft_.Close();
+  replacement_.reset();
+}
+
+bool ClaimedFile::IsInPlace() const {
+  struct stat status {};
+  return fstat(file_.descriptor_, &status) == 0 && IsSameFile(status, path_);
 }
 
 }  // namespace tq::os

@@ -16,6 +16,7 @@ enum class ContainerErrorCode : int32_t {
   Damaged = 6,
   WriteFailed = 7,  // the disk is full or failing, or the writer of a stream has failed or not finished
   Misuse = 8,       // the container is closed, or the call makes no sense for this node
+  OutOfMemory = 9,
 };
 
 class TQContainerError {

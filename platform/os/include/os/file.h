@@ -64,6 +64,7 @@ class TQ_EXPORT File {
   Outcome<FileStatus> GetStatus() const;
 
  private:
+  friend class ClaimedFile;
   friend class FileLock;
   friend class Replacement;
 

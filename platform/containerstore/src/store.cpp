@@ -1,0 +1,157 @@
+#include "store.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "blob_file.h"
+#include "catalogue.h"
+#include "checksum.h"
+
+namespace tq::containers {
+namespace {
+
+// Smaller chunks wait in memory for the commit, so that small changes need no draft until then.
+constexpr size_t kMinDraftChunkSize = 16 * 1024;
+
+uint32_t TakeNumber() {
+  static std::atomic<uint32_t> last_number;
+  return ++last_number;
+}
+
+}  // namespace
+
+Fault NotFound(std::string_view kind, std::string_view name) {
+  return {ContainerErrorCode::NotFound, "there is no " + std::string(kind) + " \"" + std::string(name) + '"'};
+}
+
+Store::Store() : display_name_("container in memory"), number_(TakeNumber()) {}
+
+Store::Store(const TQFileDescriptor& file, ContainerMode mode)
+    : file_(file), display_name_(file.FullPath().View()), number_(TakeNumber()) {
+  if (mode == ContainerMode::ReadOnly) {
+    access_ = ContainerAccess::ReadOnly;
+  } else {
+    claim_.emplace(display_name_, mode == ContainerMode::Create);
+  }
+  const FoundFile found = FindFile(display_name_);
+  if (found.empty) return;
+  if (mode == ContainerMode::Create) throw Fault{ContainerErrorCode::AlreadyExists, "the file exists already"};
+  Load(found.path);
+}
+
+Store::~Store() {
+  if (open_) Attempt(display_name_, [this] { Close(); });
+}
+
+void Store::Load(const std::string& path) {
+  root_ = ReadCatalogue(std::make_shared<BlobFile>(path, BlobFile::Mode::Read));
+  if (!claim_) return;
+  committed_root_ = root_;
+  for (const Chunk* chunk : ListChunks(root_)) last_chunk_id_ = std::max(last_chunk_id_, chunk->id);
+}
+
+void Store::RequireOpen() const {
+  if (!open_) throw Fault{ContainerErrorCode::Misuse, "the container is closed"};
+}
+
+Node& Store::GetNode(const NodePath& path) {
+  RequireOpen();
+  Node* node = &root_;
+  for (const std::string& name : path) {
+    node = node->children.Find(name);
+    if (!node) throw NotFound("node", name);
+  }
+  return *node;
+}
+
+Node& Store::GetNodeToChange(const NodePath& path) {
+  if (access_ == ContainerAccess::ReadOnly) {
+    throw Fault{ContainerErrorCode::CannotWrite, "the file is open for reading only"};
+  }
+  return GetNode(path);
+}
+
+Chunk Store::AddChunk(std::string_view bytes) {
+  RequireOpen();
+  Chunk chunk{++last_chunk_id_, static_cast<uint32_t>(bytes.size()), Checksum(bytes), nullptr, {}};
+  if (claim_ && bytes.size() >= kMinDraftChunkSize) {
+    GetDraft().Add(chunk.id, bytes);
+    claim_->StartSavingDraft();
+    chunk.file = draft_;
+  } else {
+    chunk.held_bytes = bytes;
+  }
+  return chunk;
+}
+
+BlobFile& Store::GetDraft() {
+  if (!draft_) draft_ = std::make_shared<BlobFile>(claim_->CreateDraft(), BlobFile::Mode::Fill);
+  return *draft_;
+}
+
+void Store::DiscardDraft() {
+  draft_.reset();
+  claim_->DiscardDraft();
+}
+
+void Store::Commit() {
+  RequireOpen();
+  if (access_ == ContainerAccess::ReadOnly || root_ == committed_root_) return;
+  const std::vector<Chunk*> chunks = ListChunks(root_);
+  if (!claim_) return;
+
+  // A draft that holds chunks which have been replaced or rolled back since is given up for a clean one.
+  const auto in_use = std::ranges::count(chunks, draft_, &Chunk::file);
+  if (draft_ && static_cast<size_t>(in_use) != draft_->GetAddedCount()) DiscardDraft();
+  try {
+    PublishDraft(chunks);
+  } catch (...) {
+    // After a failed write or sync the draft cannot be trusted. The next attempt copies from it, and so checks it.
+    DiscardDraft();
+    throw;
+  }
+}
+
+void Store::PublishDraft(const std::vector<Chunk*>& chunks) {
+  BlobFile& draft = GetDraft();
+  draft.BeginBatch();
+  std::string buffer;
+  for (const Chunk* chunk : chunks) {
+    if (chunk->file == draft_) continue;
+    buffer.resize(chunk->size);
+    chunk->Read(buffer);
+    draft.Add(chunk->id, buffer);
+  }
+  WriteCatalogue(draft, root_);
+  draft.EndBatch();
+
+  // From here on the file may be either version, until the replacement has been reported as done.
+  Node published = root_;
+  claim_->ReplaceWithDraft();
+  committed_root_ = std::move(published);
+  for (Chunk* chunk : chunks) {
+    chunk->file = draft_;
+    std::string().swap(chunk->held_bytes);
+  }
+  draft_.reset();
+}
+
+void Store::Close() {
+  try {
+    Commit();
+  } catch (...) {
+    Release();
+    throw;
+  }
+  Release();
+}
+
+void Store::Release() {
+  open_ = false;
+  root_ = {};
+  committed_root_ = {};
+  draft_.reset();
+  claim_.reset();
+}
+
+}  // namespace tq::containers

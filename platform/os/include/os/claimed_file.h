@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "os/export.h"
+#include "os/file.h"
+
+namespace tq::os {
+
+class Replacement;
+
+// Makes its owner the one writer of a file that is only ever changed as ReplaceFile does it, and stays that writer from
+// one version to the next. The owner fills each draft by its path.
+class TQ_EXPORT ClaimedFile {
+ public:
+  enum class IfMissing { Fail, Create };
+
+  ClaimedFile();
+  ~ClaimedFile();
+
+  // A new file is empty, and its owner's alone. Fails with errc::operation_would_block when the file has a writer, and
+  // also fails when its folder cannot be written to. Removes the draft that a killed writer has left.
+  std::error_code Claim(std::string_view path, IfMissing if_missing);
+
+  // Creates an empty file at GetDraftPath, in place of any earlier draft.
+  std::error_code BeginDraft();
+  std::string GetDraftPath() const;
+  // Sends what the draft holds so far on its way to the disk, which leaves less for CommitDraft to wait for.
+  void StartSavingDraft();
+  // Gives the draft the file's name, atomically and durably. On an error the file is as it was, and the draft is gone.
+  // It is an error when the file has been moved, deleted or replaced by somebody else.
+  std::error_code CommitDraft();
+  void DiscardDraft();
+
+ private:
+  bool IsInPlace() const;
+
+  std::string path_;  // absolute, and free of symbolic links
+  File file_;
+  File draft_;
+  std::unique_ptr<Replacement> replacement_;
+};
+
+}  // namespace tq::os
