@@ -26,8 +26,8 @@ class TQ_EXPORT TQVornTime : public TQBasicVornTime {
   TQVornTime(const TQVornDate& date, uint16_t hour, uint16_t minute, uint16_t second, const TQTimeZone* zone);
   // Here the year is taken as it is.
   TQVornTime(const tm& local, const TQTimeZone* zone);
-  // Reads the time of day with the locale's input format; a text that cannot be read counts as time point 0. The
-  // process's formatter is switched to that locale meanwhile, so no other thread may be using it.
+  // Reads the time of day with the locale's input format; a text that cannot be read counts as time point 0.
+  // The result is 0 for a date that is not set.
   TQVornTime(const TQVornDate& date, const char* text, const TQTimeZone* zone, TQLocale* locale);
 
   // 0 for a date that is not set.

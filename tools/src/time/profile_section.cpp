@@ -1,0 +1,49 @@
+#include "time/profile_section.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "corekit/number_text.h"
+
+namespace tq {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+std::string_view Unquoted(std::string_view text) {
+  const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  return quoted ? text.substr(1, text.size() - 2) : text;
+}
+
+}  // namespace
+
+ProfileSection::ProfileSection(const std::string& path, const char* section) {
+  std::ifstream file(path);
+  bool in_section = false;
+  for (std::string text; std::getline(file, text);) {
+    const std::string_view line = Trimmed(text);
+    if (line.starts_with('[')) {
+      in_section = TQString(section).CompareNoCase(Trimmed(line.substr(1, line.find(']') - 1))) == 0;
+    } else if (const size_t sign = line.find('='); in_section && sign != std::string_view::npos) {
+      entries_.emplace_back(Trimmed(line.substr(0, sign)), Unquoted(Trimmed(line.substr(sign + 1))));
+    }
+  }
+}
+
+TQString ProfileSection::GetText(const TQString& key, const char* fallback) const {
+  for (const auto& [name, value] : entries_) {
+    if (name.CompareNoCase(key) == 0) return value;
+  }
+  return fallback;
+}
+
+int32_t ProfileSection::GetNumber(const TQString& key, const char* fallback) const {
+  return TQAtol(GetText(key, fallback));
+}
+
+}  // namespace tq
