@@ -28,8 +28,7 @@ class TQ_EXPORT MessageBoxPresenter {
   virtual bool Show(const MessageBox& box) = 0;
 };
 
-// Replaces the presenter, or restores the default when given null, and returns the one that it replaces. The caller
-// keeps ownership.
+// Replaces the presenter and returns the one that it replaces; null stands for the default. The caller keeps ownership.
 TQ_EXPORT MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter);
 
 }  // namespace tq::os
