@@ -15,7 +15,8 @@
 //
 // It has habits that callers and their files rely on. "(", ")" and "|" are literals. ".*" and ".+" stop at the first
 // place where the rest matches. "?" never gives its character back. A range adds what lies above its smaller end, so
-// z-a is b to z. An empty text matches only "^", "$" and "^$".
+// z-a is b to z. A match starts on a character, so "$" and "a.*$" do not match "ab"; the exceptions are a lone
+// "[...]*$", and anchors alone on an empty text.
 
 enum class TQCompileResult : uint16_t {
   Compiled = 0,

@@ -19,16 +19,18 @@ enum TQScrambleError : uint16_t {
   kTQScrambleTextTooShort = 0x2002,
   kTQScramblePartialBlock = 0x2003,
   kTQScrambleDataTooLong = 0x2004,
-  kTQScrambleNoRoom = 0x200A,
+  kTQScrambleNoRoom = 0x200A,  // the output buffer could not grow
   kTQScrambleTooLongToEscape = 0x200B,
 };
 
 // The cipher itself, with a key that belongs to the calling thread.
 
+inline constexpr size_t kTQCipherBlockSize = 8;
+
 enum class TQCipherDirection { Decrypt = 0, Encrypt = 1 };
 
-TQ_EXPORT void TQDesSetKey(const uint8_t key[8]);
-// Transforms the whole 8-byte blocks, and copies what is left over. "in" and "out" may be the same.
+TQ_EXPORT void TQDesSetKey(const uint8_t key[kTQCipherBlockSize]);
+// Transforms the whole blocks, and copies what is left over. "in" and "out" may be the same.
 TQ_EXPORT TQSuccess TQDesCrypt(const void* in, size_t count, void* out, uint16_t rounds, TQCipherDirection direction);
 TQ_EXPORT void TQDesClearKey();
 
