@@ -33,15 +33,21 @@ function(tq_add_tests library)
   gtest_discover_tests(${library}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${library})
 endfunction()
 
-# tq_add_test_support(<library> SOURCES <file>... [LINKS <target>...])
+# tq_add_test_support(<library> [SOURCES <file>...] [LINKS <target>...])
 #
 # Builds <library>_test_support from tests/support/: the fixtures and doubles that the tests of the libraries above
-# share, which include them as "support/<file>.h".
+# share, which include them as "support/<file>.h". Headers need not be listed.
 function(tq_add_test_support library)
   if(NOT TQ_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  if(NOT arg_SOURCES)
+    add_library(${library}_test_support INTERFACE)
+    target_include_directories(${library}_test_support INTERFACE tests)
+    target_link_libraries(${library}_test_support INTERFACE ${library} ${arg_LINKS} GTest::gmock)
+    return()
+  endif()
   list(TRANSFORM arg_SOURCES PREPEND tests/support/)
   add_library(${library}_test_support STATIC ${arg_SOURCES})
   target_include_directories(${library}_test_support PUBLIC tests)
