@@ -14,8 +14,6 @@ constexpr int32_t kApplicationId = 0x54514331;  // "TQC1"
 // Large pages mean few system calls for a large stream; this size still keeps a small document small.
 constexpr int kPageSize = 16 * 1024;
 
-Fault NotAContainer() { return {ContainerErrorCode::NotAContainer, "the file is not a container"}; }
-
 void CheckRead(int status) {
   switch (status) {
     case SQLITE_OK:
@@ -27,13 +25,12 @@ void CheckRead(int status) {
     case SQLITE_IOERR:
       throw Fault{ContainerErrorCode::CannotRead, std::string("cannot read the file: ") + sqlite3_errstr(status)};
     default:
-      throw Fault{ContainerErrorCode::Damaged, std::string("the file is damaged: ") + sqlite3_errstr(status)};
+      throw Damaged(sqlite3_errstr(status));
   }
 }
 
 void CheckWrite(int status) {
-  if (status == SQLITE_OK || status == SQLITE_DONE) return;
-  throw Fault{ContainerErrorCode::WriteFailed, std::string("cannot write: ") + sqlite3_errstr(status)};
+  if (status != SQLITE_OK && status != SQLITE_DONE) throw WriteFailed(sqlite3_errstr(status));
 }
 
 std::string MakeUri(const std::string& absolute_path, std::string_view query) {

@@ -16,7 +16,7 @@ static_assert(std::endian::native == std::endian::little);
 constexpr int64_t kMaxChunkId = INT64_MAX / 2;
 
 void Require(bool sound) {
-  if (!sound) throw Fault{ContainerErrorCode::Damaged, "the file is damaged: its catalogue cannot be read"};
+  if (!sound) throw Damaged("its catalogue cannot be read");
 }
 
 class Encoder {

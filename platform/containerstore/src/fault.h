@@ -16,6 +16,14 @@ struct Fault {
   std::string reason;
 };
 
+// The faults that arise in several places. The kind is "node" or "stream".
+Fault NotFound(std::string_view kind, std::string_view name);
+Fault AlreadyExists(std::string_view kind, std::string_view name);
+Fault NotAContainer();
+Fault Damaged(std::string_view detail);
+Fault WriteFailed(std::string_view detail);
+Fault Incomplete(std::string_view stream_name);
+
 void SetLastError(std::string_view path, const Fault& fault);
 
 // Runs the operation and answers its result, or Ok when it has none. After a fault, which becomes the thread's last

@@ -7,11 +7,6 @@
 namespace tq::containers {
 namespace {
 
-Fault AlreadyExists(std::string_view kind, std::string_view name) {
-  return {ContainerErrorCode::AlreadyExists,
-          "the " + std::string(kind) + " \"" + std::string(name) + "\" exists already"};
-}
-
 TQContainerNodePtr MakeChildHandle(const TQContainerNode& parent, const TQString& name) {
   Place place{parent.GetPlace().store, parent.GetPlace().path,
               std::const_pointer_cast<TQContainerNode>(parent.shared_from_this())};

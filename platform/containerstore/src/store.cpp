@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 
 #include "blob_file.h"
 #include "catalogue.h"
 #include "checksum.h"
+#include "os/path.h"
 
 namespace tq::containers {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Smaller chunks wait in memory for the commit, so that small changes need no draft until then.
 constexpr size_t kMinDraftChunkSize = 16 * 1024;
@@ -18,11 +22,18 @@ uint32_t TakeNumber() {
   return ++last_number;
 }
 
-}  // namespace
-
-Fault NotFound(std::string_view kind, std::string_view name) {
-  return {ContainerErrorCode::NotFound, "there is no " + std::string(kind) + " \"" + std::string(name) + '"'};
+void CheckOpened(std::error_code error, ContainerErrorCode code) {
+  if (!error) return;
+  if (error == std::errc::is_a_directory) throw NotAContainer();
+  if (error == std::errc::no_such_file_or_directory) code = ContainerErrorCode::NotFound;
+  throw Fault{code, "cannot open the file: " + error.message()};
 }
+
+void CheckWritten(std::error_code error) {
+  if (error) throw WriteFailed(error.message());
+}
+
+}  // namespace
 
 Store::Store() : display_name_("container in memory"), number_(TakeNumber()) {}
 
@@ -31,19 +42,33 @@ Store::Store(const TQFileDescriptor& file, ContainerMode mode)
   if (mode == ContainerMode::ReadOnly) {
     access_ = ContainerAccess::ReadOnly;
   } else {
-    claim_.emplace(display_name_, mode == ContainerMode::Create);
+    Claim(mode);
   }
-  const FoundFile found = FindFile(display_name_);
-  if (found.empty) return;
-  if (mode == ContainerMode::Create) throw Fault{ContainerErrorCode::AlreadyExists, "the file exists already"};
-  Load(found.path);
+  Load(mode);
 }
 
 Store::~Store() {
   if (open_) Attempt(display_name_, [this] { Close(); });
 }
 
-void Store::Load(const std::string& path) {
+void Store::Claim(ContainerMode mode) {
+  using IfMissing = os::ClaimedFile::IfMissing;
+  const auto if_missing = mode == ContainerMode::Create ? IfMissing::Create : IfMissing::Fail;
+  const std::error_code error = claim_.emplace().Claim(display_name_, if_missing);
+  if (error == std::errc::operation_would_block) {
+    throw Fault{ContainerErrorCode::CannotWrite, "the file is already open for writing"};
+  }
+  CheckOpened(error, ContainerErrorCode::CannotWrite);
+}
+
+void Store::Load(ContainerMode mode) {
+  std::error_code error;
+  const fs::path path = fs::canonical(os::NormalizeSeparators(display_name_), error);
+  CheckOpened(error, ContainerErrorCode::CannotRead);
+  if (!fs::is_regular_file(path, error)) throw NotAContainer();
+  if (fs::is_empty(path, error)) return;
+  if (mode == ContainerMode::Create) throw Fault{ContainerErrorCode::AlreadyExists, "the file exists already"};
+
   root_ = ReadCatalogue(std::make_shared<BlobFile>(path, BlobFile::Mode::Read));
   if (!claim_) return;
   committed_root_ = root_;
@@ -85,7 +110,10 @@ Chunk Store::AddChunk(std::string_view bytes) {
 }
 
 BlobFile& Store::GetDraft() {
-  if (!draft_) draft_ = std::make_shared<BlobFile>(claim_->CreateDraft(), BlobFile::Mode::Fill);
+  if (!draft_) {
+    CheckWritten(claim_->BeginDraft());
+    draft_ = std::make_shared<BlobFile>(claim_->GetDraftPath(), BlobFile::Mode::Fill);
+  }
   return *draft_;
 }
 
@@ -125,9 +153,9 @@ void Store::PublishDraft(const std::vector<Chunk*>& chunks) {
   WriteCatalogue(draft, root_);
   draft.EndBatch();
 
-  // From here on the file may be either version, until the replacement has been reported as done.
+  // Copied first, since nothing may fail once the file has been replaced.
   Node published = root_;
-  claim_->ReplaceWithDraft();
+  CheckWritten(claim_->CommitDraft());
   committed_root_ = std::move(published);
   for (Chunk* chunk : chunks) {
     chunk->file = draft_;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "claimed_file.h"
 #include "containerstore/container.h"
 #include "corekit/file_descriptor.h"
 #include "fault.h"
+#include "os/claimed_file.h"
 #include "tree.h"
 
 namespace tq::containers {
@@ -33,6 +33,7 @@ class Store {
   uint32_t GetNumber() const { return number_; }
   ContainerAccess GetAccess() const { return access_; }
 
+  void RequireOpen() const;
   Node& GetNode(const NodePath& path);
   Node& GetNodeToChange(const NodePath& path);
 
@@ -43,8 +44,8 @@ class Store {
   void Close();
 
  private:
-  void Load(const std::string& path);
-  void RequireOpen() const;
+  void Claim(ContainerMode mode);
+  void Load(ContainerMode mode);
   BlobFile& GetDraft();
   void PublishDraft(const std::vector<Chunk*>& chunks);
   void DiscardDraft();
@@ -59,7 +60,7 @@ class Store {
   Node root_;
   Node committed_root_;
   int64_t last_chunk_id_ = 0;
-  std::optional<ClaimedFile> claim_;  // only a writer has one
+  std::optional<os::ClaimedFile> claim_;  // only a writer has one
   std::shared_ptr<BlobFile> draft_;
 };
 
@@ -77,8 +78,6 @@ struct Place {
   NodePath path;
   TQContainerNodePtr parent;
 };
-
-Fault NotFound(std::string_view kind, std::string_view name);
 
 }  // namespace tq::containers
 

@@ -9,9 +9,7 @@ namespace {
 
 void AppendChunks(const Node& node, std::vector<Chunk*>& chunks) {
   node.streams.ForEach([&](const std::string& name, const std::shared_ptr<Content>& content) {
-    if (!content->complete) {
-      throw Fault{ContainerErrorCode::WriteFailed, "the stream \"" + name + "\" has not been written completely"};
-    }
+    if (!content->complete) throw Incomplete(name);
     for (Chunk& chunk : content->chunks) chunks.push_back(&chunk);
   });
   node.children.ForEach([&](const std::string&, const Node& child) { AppendChunks(child, chunks); });
@@ -25,9 +23,7 @@ void Chunk::Read(std::span<char> buffer) const {
     return;
   }
   file->Read(id, buffer);
-  if (Checksum({buffer.data(), buffer.size()}) != checksum) {
-    throw Fault{ContainerErrorCode::Damaged, "the file is damaged: a stream does not match its checksum"};
-  }
+  if (Checksum({buffer.data(), buffer.size()}) != checksum) throw Damaged("a stream does not match its checksum");
 }
 
 std::vector<Chunk*> ListChunks(const Node& node) {

@@ -8,7 +8,7 @@
 
 enum class ContainerErrorCode : int32_t {
   None = 0,
-  NotFound = 1,       // no such file, node or stream; or a stream without a text
+  NotFound = 1,       // no such file, node or stream
   AlreadyExists = 2,  // the file, node or stream that was to be created
   CannotWrite = 3,    // the file has a writer already, is protected, or was opened for reading
   CannotRead = 4,
@@ -16,7 +16,8 @@ enum class ContainerErrorCode : int32_t {
   Damaged = 6,
   WriteFailed = 7,  // the disk is full or failing, or the writer of a stream has failed or not finished
   Misuse = 8,       // the container is closed, or the call makes no sense for this node
-  OutOfMemory = 9,
+  EndOfStream = 9,
+  OutOfMemory = 10,
 };
 
 class TQContainerError {

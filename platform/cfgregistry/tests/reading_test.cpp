@@ -1,0 +1,104 @@
+#include <filesystem>
+
+#include "cfgregistry/language_file.h"
+#include "configuration_fixture.h"
+#include "corekit/directory.h"
+#include "corekit/language.h"
+#include "os/environment.h"
+#include "support/started_base.h"
+
+namespace tq::test {
+namespace {
+
+using std::nullopt;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Reading = ConfigurationFixture;
+
+TEST_F(Reading, ValuesHaveTypesAndNamesIgnoreCase) {
+  WriteUserSettings(R"([configuration."Été"]
+number = 4294967295
+minus = -1
+flag = true
+text = "Müller €"
+huge = 4294967296
+foreign = "Ω"
+mixed = ["a", 1]
+)");
+  const TQRegisterySection section = TQCfg_GetRootSection().GetSubSection("\xE9T\xC9");
+  EXPECT_EQ(Number(section, "NUMBER"), UINT32_MAX);
+  EXPECT_EQ(Number(section, "minus"), UINT32_MAX);
+  EXPECT_EQ(Number(section, "flag"), 1u);
+  EXPECT_EQ(Text(section, "text"), "M\xFCller \x80");
+  for (const char* name : {"text", "huge", "absent"}) EXPECT_EQ(Number(section, name), nullopt) << name;
+  EXPECT_EQ(Listed(section, &TQRegisterySection::GetListStringValue, "mixed"), "");
+  for (const char* name : {"number", "absent", "foreign"}) EXPECT_EQ(Text(section, name), nullopt) << name;
+  EXPECT_THAT(ConfigurationLastError(), StartsWith(UserSettingsPath() + ":7: "));
+}
+
+TEST_F(Reading, ANullSectionHasNothingAndTakesNothing) {
+  TQRegisterySection section = TQCfg_GetRootSection().GetSubSection("absent");
+  EXPECT_TRUE(section.IsNull() && section.GetSubSection("a").IsNull() && section.CreateSubSection("a").IsNull());
+  EXPECT_FALSE(section.SetLongValue("a", 1));
+  EXPECT_EQ(Number(section, "a"), nullopt);
+  EXPECT_EQ(Listed(section, &TQRegisterySection::GetFieldList), "");
+}
+
+TEST_F(Reading, ShippedFilesAreMergedInTheirOrderUnderTheUsers) {
+  const ScopedDefaults defaults("[Configuration]\nz = 1\ny = 1\nlines = ['b']\nown = ['x']\n[Configuration.Zeta]");
+  defaults.AddFile("10.toml", "[CONFIGURATION]\nY = 2\nx = 2\nlines = ['a', 'c']\n[CONFIGURATION.Alpha]");
+  defaults.AddFile("20.toml~", "an editor's copy");
+  WriteUserSettings("[Configuration]\nw = 3\nX = 3\nown = ['mine']\n[Configuration.Mine]\n[Configuration.ZETA]");
+
+  const TQRegisterySection root = TQCfg_GetRootSection();
+  EXPECT_THAT((std::vector{Number(root, "z"), Number(root, "y"), Number(root, "x")}), testing::ElementsAre(1u, 2u, 3u));
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetListStringValue, "lines"), "b,a,c,");
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetListStringValue, "own"), "mine,");
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetFieldList), "z,y,lines,own,x,w,");
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetSubSectionList), "Zeta,Alpha,Mine,");
+}
+
+TEST_F(Reading, ABrokenFileStopsTheStartAndIsReportedWithItsLine) {
+  for (const char* line :
+       {"b = ", "[unclosed", "a = 2", "A = 2", "\"Ω\" = 1", "b = \"\xFF\"", "é = 1", "[ = 1", "b = [}"}) {
+    WriteUserSettings(std::string("[Configuration]\na = 1\n") + line + "\n");
+    EXPECT_FALSE(ConfigurationInitialisations(1)) << line;
+    EXPECT_THAT(ConfigurationLastError(), StartsWith(UserSettingsPath() + ":3: ")) << line;
+    EXPECT_TRUE(TQCfg_GetRootSection().IsNull());
+  }
+  WriteUserSettings("");
+  const ScopedDefaults defaults("\n=");
+  EXPECT_FALSE(ConfigurationInitialisations(1));
+  EXPECT_THAT(ConfigurationLastError(), HasSubstr("00.toml:2: "));
+}
+
+TEST_F(Reading, ADirectoryIsAbsoluteOrBesideTheLibraries) {
+  std::filesystem::create_directory(SandboxPath("Ω"));
+  WriteUserSettings("[Configuration]\nshipped = 'config'\nmissing = 'nowhere'\nown = '" + SandboxPath("Ω") + "'");
+  const auto path_of = [](const char* name) {
+    TQDirectory directory;
+    TQCfg_GetRootSection().GetTQDirectoryValue(name, directory);
+    return std::string(directory.GetFileDescriptor().FullPath().View());
+  };
+  EXPECT_EQ(path_of("shipped"), os::GetLibraryFolder() + "/config");
+  EXPECT_EQ(path_of("own"), SandboxPath("Ω"));
+  EXPECT_EQ(path_of("missing"), "");
+}
+
+TEST(LanguageFile, IsTheTranslatedOneOrElseThePlainOne) {
+  const StartedBase base;
+  TQGetCurrLang()->SetSuffix("fr");
+  for (const char* name : {"both.prm", "bothfr.prm", "plain.prm"}) WriteFile(SandboxPath(name), "");
+  const TQString folder(SandboxPath());
+  const TQDirectory directory(TQFileDescriptor("", FileKind::None, TQFileLocation(folder, folder)));
+  const auto find = [&](const char* name) -> std::string {
+    const std::unique_ptr<TQFileDescriptor> file(TQ_GetFileDescFromCurrLang(name, FileKind::SqlParameters, directory));
+    return file ? file->GetName() : "none";
+  };
+  EXPECT_EQ(find("both"), "bothfr");
+  EXPECT_EQ(find("plain"), "plain");
+  EXPECT_EQ(find("absent"), "none");
+}
+
+}  // namespace
+}  // namespace tq::test

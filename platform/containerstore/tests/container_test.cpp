@@ -1,0 +1,158 @@
+#include <unistd.h>
+
+#include "corekit/file_descriptor.h"
+#include "document_fixture.h"
+#include "support/child_process.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using enum ContainerErrorCode;
+using Container = DocumentFixture;
+
+TEST_F(Container, KeepsAnyNamesInTheOrderOfTheirCreation) {
+  {
+    const auto top = Create();
+    for (const std::string& name : {"z"s, "Z"s, ""s, "a/b\\'\""s, "nul\0\xFF"s}) WriteStream(*top, TQString(name), "1");
+    WriteStream(*top->NodeCreateChild("z")->NodeCreateChild("inner"), "deep", "2");
+    top->NodeCreateChild("empty")->NodeCreateStream("nothing");
+  }
+  EXPECT_EQ(Committed(), "z=1 Z=1 =1 a/b\\'\"=1 nul\0\xFF=1 z{inner{deep=2 } } empty{nothing= } "s);
+  ExpectNoOtherFiles();
+  EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Container, OpensOnlyWhatExistsAndCreatesOnlyWhatDoesNot) {
+  const auto top = Create();
+  EXPECT_FALSE(top->NodeOpenChild("a") || top->NodeOpenStream("a"));
+  EXPECT_EQ(LastCode(), NotFound);
+  EXPECT_TRUE(top->NodeOpenOrCreateChild("a") && WriteStream(*top, "a", "kept"));
+  EXPECT_FALSE(top->NodeCreateChild("a") || top->NodeCreateStream("a"));
+  EXPECT_EQ(LastCode(), AlreadyExists);
+  EXPECT_EQ(DumpNode(*top), "a=kept a{} ");
+}
+
+TEST_F(Container, NodesKnowWhereTheyAre) {
+  const auto top = Create();
+  const auto child = top->NodeCreateChild("child");
+  EXPECT_EQ(child->NodeGetName().View(), "child");
+  EXPECT_EQ(ContainerParent(*child), top);
+  EXPECT_EQ(ContainerParent(*top), nullptr);
+  EXPECT_EQ(ContainerGetFile(*child)->FullPath().View(), Path());
+
+  const auto in_memory = ContainerOpenInMemory();
+  EXPECT_EQ(ContainerGetFile(*in_memory), nullptr);
+  EXPECT_NE(in_memory->NodeGetNumber(), top->NodeGetNumber());
+  const std::string bytes = Noise(kMegabyte + 1);
+  EXPECT_TRUE(WriteStream(*in_memory, "data", bytes) && in_memory->NodeCommit().IsSuccess());
+  EXPECT_TRUE(ReadStream(*in_memory, "data") == bytes);
+}
+
+TEST_F(Container, ADeletedStreamLeavesNoTraceInTheFile) {
+  auto top = Create();
+  WriteStream(*top, "secret", "hunter2");
+  WriteStream(*top, "other", "1");
+  top->NodeCommit();
+  EXPECT_FALSE(top->NodeCreateChild("child")->NodeDeleteStream(top->NodeOpenStream("other")));
+  EXPECT_FALSE(top->NodeDeleteStream(nullptr));
+  EXPECT_TRUE(top->NodeDeleteStream(top->NodeOpenStream("secret")).IsSuccess());
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_EQ(Committed(), "other=1 child{} ");
+  EXPECT_THAT(ReadFile(Path()), testing::Not(testing::HasSubstr("hunter2")));
+}
+
+TEST_F(Container, SaysWhyAFileCannotBeOpened) {
+  using enum ContainerMode;
+  WriteStream(*DocumentFixture::Create(), "data", "1");
+  WriteFile(SandboxPath("text"), std::string(5000, 'x'));
+  WriteFile(SandboxPath("byte"), "x");
+  const struct {
+    const char* name;
+    ContainerMode mode;
+    ContainerErrorCode code;
+  } cases[] = {
+      {"missing", ReadWrite, NotFound},   {"missing", ReadOnly, NotFound},   {"no/folder", Create, NotFound},
+      {"text", ReadWrite, NotAContainer}, {"byte", ReadOnly, NotAContainer}, {".", ReadWrite, NotAContainer},
+      {".", ReadOnly, NotAContainer},     {kName, Create, AlreadyExists},
+  };
+  for (const auto& [name, mode, code] : cases) {
+    EXPECT_EQ(OpenContainer(SandboxPath(name), mode), nullptr) << name;
+    EXPECT_EQ(LastCode(), code) << name;
+    EXPECT_THAT(ContainerLastError().GetText(), testing::StartsWith(SandboxPath(name) + ": "));
+  }
+  EXPECT_EQ(Committed(), "data=1 ");
+}
+
+TEST_F(Container, AnEmptyFileIsAnEmptyContainer) {
+  WriteFile(Path(), "");
+  EXPECT_EQ(Committed(), "");
+  EXPECT_NE(Create(), nullptr);
+  WriteStream(*OpenToWrite(), "data", "1");
+  EXPECT_EQ(Committed(), "data=1 ");
+}
+
+TEST_F(Container, HasOneWriterThroughAllItsCommits) {
+  auto writer = Create();
+  fs::create_symlink(Path(), SandboxPath("link"));
+  for (const char* version : {"1", "2"}) {
+    EXPECT_EQ(OpenContainer(SandboxPath("link"), ContainerMode::ReadWrite), nullptr);
+    EXPECT_EQ(LastCode(), CannotWrite);
+    EXPECT_TRUE(ChildProcess([](auto) { return !OpenToWrite() && LastCode() == CannotWrite; }).Succeeds());
+    WriteStream(*writer, "data", version);
+    writer->NodeCommit();
+  }
+  const TQFileDescriptor file = *ContainerGetFile(*writer);
+  EXPECT_EQ(ContainerGetAccess(*ContainerOpenFileForClient(nullptr, file)), ContainerAccess::ReadOnly);
+  writer.reset();
+  EXPECT_EQ(ContainerGetAccess(*ContainerOpenFileForClient(nullptr, file)), ContainerAccess::ReadWrite);
+}
+
+TEST_F(Container, AReaderKeepsTheVersionThatItOpenedAndChangesNothing) {
+  const auto writer = Create();
+  WriteStream(*writer, "data", "old");
+  writer->NodeCommit();
+  WriteStream(*writer, "data", Noise(2 * kMegabyte));
+  const auto reader = OpenToRead();
+  EXPECT_TRUE(writer->NodeCommit().IsSuccess());
+
+  EXPECT_FALSE(WriteStream(*reader, "data", "mine") || reader->NodeCreateChild("child"));
+  EXPECT_FALSE(reader->NodeDeleteStream(reader->NodeOpenStream("data")));
+  EXPECT_EQ(LastCode(), CannotWrite);
+  EXPECT_EQ(DumpNode(*reader), "data=old ");
+}
+
+TEST_F(Container, CanBeReadInAReadOnlyFolder) {
+  WriteStream(*Create(), "data", "1");
+  fs::permissions(Path(), fs::perms(0666));
+  fs::permissions(SandboxPath(), fs::perms(0555));
+  ChildProcess guest([](auto) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    return !OpenToWrite() && LastCode() == CannotWrite && Committed() == "data=1 ";
+  });
+  EXPECT_TRUE(guest.Succeeds());
+  fs::permissions(SandboxPath(), fs::perms::owner_all);
+}
+
+TEST_F(Container, StaysOpenForItsLastHandleUnlessItIsClosed) {
+  auto stream = Create()->NodeCreateChild("child")->NodeCreateStream("text");
+  auto writer = stream->StreamGetWriter();
+  ContainerReleaseStream(stream);
+  writer->Write("late", 4);
+  writer.reset();
+  EXPECT_EQ(Committed(), "child{text=late } ");
+
+  auto top = OpenToWrite();
+  auto child = top->NodeOpenChild("child");
+  auto other_share = child;
+  EXPECT_FALSE(ContainerCloseTop(other_share));
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_EQ(child->NodeOpenStream("text"), nullptr);
+  EXPECT_EQ(LastCode(), Misuse);
+  EXPECT_NE(OpenToWrite(), nullptr);
+}
+
+}  // namespace
+}  // namespace tq::test
