@@ -73,6 +73,9 @@ class TQ_EXPORT TQFileDescriptor : public TQFirst {
   bool operator==(const TQFileDescriptor& other) const;
 
  private:
+  friend class TQInArchive;
+  friend class TQOutArchive;
+
   TQString name_;
   FileKind kind_ = FileKind::None;
   TQFileLocation location_;

@@ -32,7 +32,11 @@ class TQ_EXPORT TQTextFile : public TQFirst {
   // Never refills: it fails at the end of the buffer, as it does at a NUL.
   TQSuccess ReadChar(char& character);
   // Reads a line and matches it as TQString::Sscanf does.
-  TQSuccess Scan(const char* format, ...);
+  template <class... Targets>
+  TQSuccess Scan(const char* format, Targets&&... targets) {
+    TQString line;
+    return TQSuccess::If(ReadString(line).IsSuccess() && line.Sscanf(format, targets...));
+  }
 
  private:
   bool Fill();
