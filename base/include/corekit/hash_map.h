@@ -17,7 +17,7 @@
 
 // Integers and pointers, without their lowest kShift bits.
 template <int kShift>
-struct TQWordKey {
+struct TQ_EXPORT TQWordKey {
   template <class Key>
   static uint64_t IndexHash(Key key) {
     if constexpr (std::is_pointer_v<Key>) {
@@ -35,7 +35,7 @@ using TQPlainKey = TQWordKey<0>;
 using TQShiftedKey = TQWordKey<4>;
 
 // Texts, compared exactly.
-struct TQTextKey {
+struct TQ_EXPORT TQTextKey {
   static uint64_t IndexHash(const TQString& key) { return std::hash<std::string_view>()(key.View()); }
   static uint32_t HashKey(const char* key) {
     uint16_t hash = 0;

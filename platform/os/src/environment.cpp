@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace tq::os {
 namespace {
@@ -73,6 +74,13 @@ std::optional<std::string> GetEnvironmentVariable(const char* name) {
 }
 
 uint32_t GetProcessId() { return static_cast<uint32_t>(getpid()); }
+
+std::vector<std::string> GetProcessArguments() {
+  std::vector<std::string> arguments;
+  std::ifstream file("/proc/self/cmdline", std::ios::binary);
+  for (std::string argument; std::getline(file, argument, '\0');) arguments.push_back(argument);
+  return arguments;
+}
 
 const std::string& GetLibraryFolder() {
   static const std::string folder = FindLibraryFolder();

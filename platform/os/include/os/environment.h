@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "os/export.h"
 
@@ -13,6 +14,9 @@ namespace tq::os {
 TQ_EXPORT std::optional<std::string> GetEnvironmentVariable(const char* name);
 
 TQ_EXPORT uint32_t GetProcessId();
+
+// What the process was started with, the program first.
+TQ_EXPORT std::vector<std::string> GetProcessArguments();
 
 // The folder that holds the kernel's libraries and the files shipped with them, wherever it has been moved to.
 TQ_EXPORT const std::string& GetLibraryFolder();

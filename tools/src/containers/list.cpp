@@ -1,0 +1,3 @@
+#include "utilkit/list.h"
+
+TQ_DEFINE_CLASS(TQListULong, TQFirst);
