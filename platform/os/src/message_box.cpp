@@ -7,20 +7,24 @@
 namespace tq::os {
 namespace {
 
-// Null stands for the default.
-std::atomic<MessageBoxPresenter*> current_presenter = nullptr;
+class TerminalPresenter : public MessageBoxPresenter {
+ public:
+  bool Show(const MessageBox& box) override {
+    const bool is_question = box.buttons == MessageBox::Buttons::YesNo;
+    WriteDebugText(box.title + (box.title.empty() ? "" : ": ") + box.text + (is_question ? " [No]\n" : "\n"));
+    return !is_question;
+  }
+};
+
+TerminalPresenter default_presenter;
+std::atomic<MessageBoxPresenter*> current_presenter = &default_presenter;
 
 }  // namespace
 
-bool ShowMessageBox(const MessageBox& box) {
-  if (MessageBoxPresenter* presenter = current_presenter) return presenter->Show(box);
-  const bool is_question = box.buttons == MessageBox::Buttons::YesNo;
-  WriteDebugText(box.title + (box.title.empty() ? "" : ": ") + box.text + (is_question ? " [No]\n" : "\n"));
-  return !is_question;
-}
+bool ShowMessageBox(const MessageBox& box) { return current_presenter.load()->Show(box); }
 
 MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter) {
-  return current_presenter.exchange(presenter);
+  return current_presenter.exchange(presenter ? presenter : &default_presenter);
 }
 
 }  // namespace tq::os

@@ -14,8 +14,12 @@ namespace tq::widgets {
 
 enum class LayoutKind { Column, Row, Form, Group, Buttons, Space };
 
+using ElementKind = std::variant<LayoutKind, ControlKind>;
+
 struct Element {
-  std::variant<LayoutKind, ControlKind> kind = LayoutKind::Column;
+  bool Is(ElementKind other) const { return kind == other; }
+
+  ElementKind kind = LayoutKind::Column;
   ControlId id = kNoControl;
   std::string text;
 

@@ -34,7 +34,8 @@ class TQ_EXPORT ItemModel {
   virtual Item GetParent(Item) const { return kNoItem; }
 
   // Call one of these after every change. The first drops the selection. With the second the selection follows its
-  // items: the function gives an item's new number for its old one, or kNoItem when it is gone.
+  // items: the function gives an item's new number for its old one, or kNoItem when it is gone. Either
+  // closes the branches of a tree, except those that lead to the selection.
   void NotifyReplaced();
   void NotifyChanged(const std::function<Item(Item)>& renumber = std::identity());
 

@@ -18,7 +18,7 @@ class TQ_EXPORT NotificationIcon {
   NotificationIcon(const Image& image, const std::string& tip, std::function<void()> on_click);
   ~NotificationIcon();
 
-  // False where there is no notification area.
+  // False in a headless process.
   bool IsShown() const { return peer_ != nullptr; }
 
  private:

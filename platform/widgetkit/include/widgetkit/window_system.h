@@ -12,8 +12,7 @@ class Backend;
 // A process is headless until its host creates one of these. While it lives and is open, dialogs and message boxes
 // (those of the os layer too) appear on the user's display, and the os layer's event loop is the toolkit's.
 //
-// Create it on the main thread, before anything that sets a timer or watches a descriptor, and destroy it after them.
-// A host that runs blind creates none.
+// Create it on the main thread. A host that runs blind creates none.
 class TQ_EXPORT WindowSystem {
  public:
   explicit WindowSystem(const std::string& application_name);

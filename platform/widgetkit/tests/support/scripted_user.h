@@ -51,6 +51,8 @@ class ScriptedUser : public widgets::Backend {
   void ClickIcon(const std::string& tip);
 
  protected:
+  widgets::Backend& GetReplacedBackend() const { return *previous_; }
+
   // Runs the next script, and sees to it that the dialog has ended afterwards.
   void Play(widgets::Dialog& dialog, DialogDriver& driver);
 

@@ -1,0 +1,43 @@
+#include "conversions.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include "os/code_page.h"
+#include "widgetkit/resource.h"
+
+namespace tq::widgets::qt {
+
+QString ToQString(std::string_view text) { return QString::fromStdString(os::ToUtf8(text)); }
+
+std::optional<std::string> FromQString(const QString& text) {
+  os::CodePageText converted = os::FromUtf8(text.toStdString());
+  if (!converted.IsComplete()) return std::nullopt;
+  return std::move(converted.text);
+}
+
+QString ToToolTip(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }
+
+QPixmap LoadPixmap(const Image& image) {
+  if (image.file.empty()) return {};
+  const QString path = QFile::decodeName(FindResource(image.file).c_str());
+  if (qGuiApp->devicePixelRatio() > 1) {
+    QPixmap dense(QString(path).insert(path.lastIndexOf('.'), "@2x"));
+    dense.setDevicePixelRatio(2);
+    if (!dense.isNull()) return dense;
+  }
+  return QPixmap(path);
+}
+
+std::vector<QIcon> LoadIcons(const ImageStrip& strip) {
+  const QPixmap all = LoadPixmap(strip.image);
+  const int width = qRound(strip.image_width * all.devicePixelRatio());
+  std::vector<QIcon> icons;
+  for (int left = 0; width > 0 && left + width <= all.width(); left += width) {
+    icons.emplace_back(all.copy(left, 0, width, all.height()));
+  }
+  return icons;
+}
+
+}  // namespace tq::widgets::qt

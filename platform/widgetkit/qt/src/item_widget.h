@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTreeView>
+
+#include "item_adapter.h"
+#include "mirror.h"
+
+namespace tq::widgets::qt {
+
+// The one widget behind lists, tables and trees.
+class ItemWidget : public Mirror<ItemView, LinesHigh<QTreeView>> {
+ public:
+  ItemWidget(const Element& element, QWidget* parent);
+
+ private:
+  void Refresh(Aspect aspect) override;
+  void RefreshStyle();
+  void RefreshItems();
+  void RefreshSelection();
+  void RevealSelection();
+  void ShareWidth();
+
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  ItemAdapter* adapter_;
+  bool refreshing_ = false;  // what changes meanwhile is not the user's doing
+  bool widths_set_by_user_ = false;
+};
+
+}  // namespace tq::widgets::qt
