@@ -18,7 +18,7 @@ enum class CharsetId : uint8_t {
   Dos850,
   MacRoman,
   Latin1,
-  Roman8,
+  Latin9,
   Ebcdic037,
   Windows1250,
   Dos852,

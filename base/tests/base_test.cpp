@@ -1,0 +1,78 @@
+#include "corekit/base.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "corekit/bus_client.h"
+#include "corekit/charset_manager.h"
+#include "corekit/console.h"
+#include "corekit/dynamic_library.h"
+#include "corekit/error.h"
+#include "corekit/file_manager.h"
+#include "corekit/language.h"
+#include "corekit/message_catalogue.h"
+#include "corekit/resource_file.h"
+#include "corekit/trace.h"
+#include "support/recorded_boxes.h"
+#include "support/started_base.h"
+
+namespace {
+
+using testing::Each;
+using tq::test::StartedBase;
+
+std::vector<const void*> GetServices() {
+  return {TQGetErrorRegistry(),      TQGetConsole(),        TQGetFileManager(),      TQGetCurrLang(),
+          TQGetCharsetManager(),     TQGetUpperCaseTable(), TQGetLowerCaseTable(),   TQGetTraceManager(),
+          TQGetDynamicLibraryList(), TQGetDirectoryMap(),   TQGetCatalogueManager(), TQGetResourceFileList()};
+}
+
+TEST(Base, StartBringsUpEveryServiceAndStopTakesThemDown) {
+  TQBaseStop();
+  {
+    const StartedBase base(kTQDiagnosticApplication);
+    EXPECT_THAT(GetServices(), Each(testing::NotNull()));
+    EXPECT_TRUE(TQGetTraceManager()->GetEnabled());
+  }
+  EXPECT_THAT(GetServices(), Each(nullptr));
+  EXPECT_TRUE(TQHasBaseStopped());
+
+  const StartedBase base;
+  EXPECT_EQ(TQGetTraceManager(), nullptr);
+}
+
+TEST(Base, OnlyTheDiagnosticApplicationStartsOverAnotherOrIsStartedOver) {
+  tq::test::RecordedBoxes boxes;
+  const StartedBase base(3);
+  EXPECT_FALSE(TQBaseStart(3).IsSuccess());
+  EXPECT_FALSE(TQBaseStart(4).IsSuccess());
+  EXPECT_THAT(boxes.Titles(), testing::ElementsAre("Error", "Error"));
+
+  TQCurrentLanguage* old_language = TQGetCurrLang();
+  old_language->SetId(2);
+  EXPECT_TRUE(TQBaseStart(kTQDiagnosticApplication).IsSuccess());
+  EXPECT_EQ(TQGetCurrLangId(), 0);
+  EXPECT_EQ(old_language->GetId(), 2);
+  EXPECT_TRUE(TQBaseStart(4).IsSuccess());
+  EXPECT_FALSE(TQBaseStart(3).IsSuccess());
+}
+
+TEST(BusClient, StartsInTheCurrentLanguageOrAsACopy) {
+  const StartedBase base;
+  TQGetCurrLang()->SetId(3);
+  const std::unique_ptr<TQFirst> created(TQClassRecord::Find("TQBusClient")->CreateObject());
+  auto& application = dynamic_cast<TQBusClient&>(*created);
+  EXPECT_EQ(application.GetLanguageId(), 3);
+  EXPECT_EQ(application.GetApplicationName(), nullptr);
+
+  TQString name = "designer";
+  application.SetLanguageId(1).SetWord3(-7).SetApplicationName(&name).SetApplicationId(4);
+  const TQBusClient agent(&application);
+  EXPECT_EQ(agent.GetLanguageId(), 1);
+  EXPECT_EQ(agent.GetWord3(), -7);
+  EXPECT_EQ(agent.GetApplicationName(), &name);
+  EXPECT_EQ(agent.GetApplicationId(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "run_host.h"
+
+namespace tq::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Host, GivesTheTourWithoutAnySetUp) {
+  const HostRun run = RunHost("");
+  EXPECT_TRUE(run.succeeded);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_THAT(run.output, HasSubstr("Z\u00fcrich has roads to Gen\u00e8ve Bern\n"));
+}
+
+TEST(Host, ExplainsItsCommandsAndAnswersAMistakeWithOneLine) {
+  EXPECT_THAT(RunHost("--help").output, HasSubstr("tqhost tour\n"));
+  for (const char* mistake : {"dance", "tour now"}) {
+    const HostRun run = RunHost(mistake);
+    EXPECT_FALSE(run.succeeded) << mistake;
+    EXPECT_THAT(run.errors, testing::MatchesRegex("tqhost: [^\n]+\n"));
+  }
+}
+
+}  // namespace
+}  // namespace tq::test
