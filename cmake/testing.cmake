@@ -67,10 +67,10 @@ function(tq_add_test_plugin name)
   target_link_libraries(${name} PRIVATE ${arg_LINKS} os)
 endfunction()
 
-# A plug-in cannot be linked, only built first.
+# A plug-in or a program cannot be linked, only built first.
 function(_tq_link_unless_plugin target scope library)
   get_target_property(type ${library} TYPE)
-  if(type STREQUAL "MODULE_LIBRARY")
+  if(type MATCHES "MODULE_LIBRARY|EXECUTABLE")
     add_dependencies(${target} ${library})
   else()
     target_link_libraries(${target} ${scope} ${library})

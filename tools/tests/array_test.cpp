@@ -3,6 +3,7 @@
 #include <memory>
 #include <numeric>
 
+#include "support/scoped_zone.h"
 #include "support/streams.h"
 #include "utilkit/date_array.h"
 #include "utilkit/object_array.h"
@@ -56,6 +57,13 @@ TEST(ValueArray, IsStoredAsACountAndLittleEndianValues) {
                                              "D6FFFFFF 01000000 03020100 0B0A0000");
   ExpectStoredAs<TQArrayTQVornDate>({TQVornDate(date), {}}, "TQArrayTQVornDate", "02000000 03020100 00000000");
   ExpectStoredAs<TQArrayTQVornTime>({TQVornTime(time)}, "TQArrayTQVornTime", "01000000 0B0A0000");
+}
+
+TEST(ValueArray, TheOlderDateTimeFormIsShiftedByTheStandardBias) {
+  const tq::test::ScopedZone zone("America/New_York");
+  TQArrayTQBasicVornDateTime array;
+  ASSERT_TRUE(RestoreFrom(Bytes("02000000 07000000 51460000 00000000 00000000"), array));
+  EXPECT_EQ(SavedBytes(array), Bytes("D6FFFFFF 02000000 07000000 01000000 00000000 B0B9FFFF"));
 }
 
 TEST(ValueArray, KeepsMoreValuesThanFitInOneBlock) {

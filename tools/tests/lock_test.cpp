@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 #include <vector>
 
+#include "support/recorded_trace.h"
+#include "support/started_base.h"
 #include "utilkit/mutex.h"
 #include "utilkit/semaphore.h"
 
@@ -40,6 +42,8 @@ TEST(Mutex, OnlyItsHolderCanUnlockIt) {
 }
 
 TEST(Semaphore, FailsUntilItIsCreatedWithAPossibleCount) {
+  const tq::test::StartedBase base;
+  const tq::test::RecordedTrace trace;
   TQSemaphore semaphore;
   EXPECT_FALSE(semaphore.Create(-1).IsSuccess());
   EXPECT_FALSE(semaphore.Create(TQSemaphore::kMaxCount + 1).IsSuccess());
@@ -50,6 +54,7 @@ TEST(Semaphore, FailsUntilItIsCreatedWithAPossibleCount) {
   EXPECT_FALSE(semaphore.Signal());
   EXPECT_EQ(semaphore.Wait(0), WaitResult::Acquired);
   EXPECT_TRUE(semaphore.Signal());
+  EXPECT_THAT(trace.Text(), testing::ContainsRegex(R"("wthreads" at line 304.*"wthreads" at line 327)"));
 }
 
 TEST(Semaphore, KeepsItsFirstCountAndWakesAWaiter) {

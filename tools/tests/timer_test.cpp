@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/fake_event_loop.h"
+#include "support/recorded_trace.h"
+#include "support/started_base.h"
 #include "utilkit/timer_manager.h"
 
 namespace {
@@ -91,6 +93,16 @@ TEST_F(Timer, ExpiredMayStopRestartOrDeleteIt) {
   EXPECT_THAT(stopped.seconds, ElementsAre(5));
   EXPECT_THAT(restarted.seconds, ElementsAre(100, 200, 300));
   EXPECT_EQ(deleted, nullptr);
+}
+
+TEST_F(Timer, TracesEachWindowOfAPeriod) {
+  const tq::test::StartedBase base;
+  const tq::test::RecordedTrace trace;
+  NotingTimer timer(0, 1000);
+  timer.Start();
+  loop_.Advance(100s);
+  EXPECT_THAT(trace.Text(), testing::HasSubstr("Period: 1000    Start Time: 3600000   Consummed: 600"));
+  EXPECT_THAT(trace.Text(), testing::HasSubstr("MaxWindows: 600   MaxOfMax: 4294966695"));
 }
 
 TEST_F(Timer, TheManagerTakesRunningTimersWithIt) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "corekit/string.h"
+#include "corekit/trace.h"
 #include "os/event_loop.h"
 #include "utilkit/timer_manager.h"
 
@@ -16,6 +18,8 @@ constexpr uint32_t kMaxWindow = 600;
 // A count that has come this far cannot take another window, and falls back instead of wrapping.
 constexpr uint32_t kMaxConsumed = UINT32_MAX - kMaxWindow;
 constexpr uint32_t kConsumedFallback = 60000;
+
+constexpr TQTraceChannel kTimerTrace{TraceModule::Global, 0, 4};
 
 uint32_t AfterAnotherWindow(uint32_t consumed) {
   return consumed >= kMaxConsumed ? kConsumedFallback : consumed + kMaxWindow;
@@ -95,4 +99,17 @@ void TQOSTimer::Expire(Phase phase) {
   if (phase == Phase::Delay || period_ > kMaxWindow) Arm(Phase::Period);
 }
 
-void TQOSTimer::TraceProgress() const {}
+void TQOSTimer::TraceProgress() const {
+  if (!kTimerTrace.IsOn()) return;
+  TQString progress;
+  progress.Sprintf("Period: %u    Start Time: %u   Consummed: %u", period_, static_cast<uint32_t>(start_tick_),
+                   consumed_);
+  TQString limits;
+  limits.Sprintf("MaxWindows: %u   MaxOfMax: %u", kMaxWindow, kMaxConsumed);
+
+  const auto [module, type, level] = kTimerTrace;
+  TQTraceManager& trace = *TQGetTraceManager();
+  trace.TraceBegin(module, type, level);
+  trace.TraceLine(module, type, level, progress);
+  trace.TraceLine(module, type, level, limits);
+}
