@@ -8,15 +8,22 @@
 namespace tq::config {
 namespace {
 
+// toml++ keeps a table sorted by name.
+std::vector<toml::key> ListKeysInTextOrder(const toml::table& table) {
+  std::vector<toml::key> keys;
+  for (const auto& [key, node] : table) keys.push_back(key);
+  std::ranges::sort(keys, [](const toml::key& a, const toml::key& b) { return a.source().begin < b.source().begin; });
+  return keys;
+}
+
 void CheckNames(const toml::table& table) {
   std::set<std::string> seen;
-  for (const auto& [key, node] : table) {
+  for (const toml::key& key : ListKeysInTextOrder(table)) {
     const std::string quoted = "the name \"" + std::string(key.str()) + '"';
     const os::CodePageText name = os::FromUtf8(key.str());
     if (!name.IsComplete()) throw ErrorAt(key.source(), quoted + " has a character that code page 1252 lacks");
-    if (!seen.insert(FoldCase(name.text)).second)
-      throw ErrorAt(key.source(), quoted + " is also there in another case");
-    if (node.is_table()) CheckNames(*node.as_table());
+    if (!seen.insert(FoldCase(name.text)).second) throw ErrorAt(key.source(), quoted + " is there twice");
+    if (const toml::table* section = table[key].as_table()) CheckNames(*section);
   }
 }
 
@@ -70,14 +77,10 @@ const toml::node* SettingsFile::FindValue(PathView path, std::string_view name) 
 std::vector<std::string> SettingsFile::ListNames(PathView path, EntryKind kind) const {
   const toml::table* section = FindSection(path);
   if (!section) return {};
-  std::vector<const toml::key*> keys;
-  for (const auto& [key, node] : *section) {
-    if (node.is_table() == (kind == EntryKind::Section)) keys.push_back(&key);
-  }
-  std::ranges::sort(keys, [](const toml::key* a, const toml::key* b) { return a->source().begin < b->source().begin; });
-
   std::vector<std::string> names;
-  for (const toml::key* key : keys) names.push_back(os::FromUtf8(key->str()).text);
+  for (const toml::key& key : ListKeysInTextOrder(*section)) {
+    if ((*section)[key].is_table() == (kind == EntryKind::Section)) names.push_back(os::FromUtf8(key.str()).text);
+  }
   return names;
 }
 
