@@ -36,10 +36,9 @@ TQDirectory* NewDirectory(const std::optional<TQFileName>& name, bool make_if_mi
   return IsOnDisk(name) ? new TQDirectory(TQFileDescriptor(*name)) : nullptr;
 }
 
-// Nothing but separators and dots: "", ".", "./" and the like.
-bool MeansParentItself(const TQString& name) {
-  const std::string normal = os::kSeparator + os::NormalizeSeparators(TQTextView(name).UpToNul());
-  return normal.find_first_not_of("./") == std::string::npos && normal.find("..") == std::string::npos;
+// "", ".", "./" and the like.
+bool MeansParentItself(std::string_view name) {
+  return name.find_first_not_of("./\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 bool IsMissing(const TQFileDescriptor& descriptor) { return !os::Exists(descriptor.FullPath().View()); }
@@ -156,7 +155,7 @@ TQSuccess TQFileManager::RemoveDirectory(TQDirectory* directory) const {
 
 TQSuccess TQFileManager::RemoveDirectory(const TQDirectory& parent, const TQString& name) const {
   const std::optional<TQFileName> directory = TQFileName::OfSubdirectory(parent, name);
-  if (!directory || MeansParentItself(name)) return TQSuccess::Failure();
+  if (!directory || MeansParentItself(name.View())) return TQSuccess::Failure();
   return TQRemoveDirectory(directory->FullPath(), nullptr);
 }
 

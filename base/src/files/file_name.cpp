@@ -18,6 +18,11 @@ bool IsDrive(std::string_view path) { return path.size() == 2 && path.back() == 
 
 bool IsDots(std::string_view path) { return path == kThisDirectory || path == kParentDirectory; }
 
+// A NUL would end the name early for whoever reads it as a C text, and so could hide a "..".
+bool StaysInside(const TQString& name) {
+  return !tq::os::HasParentComponent(name.View()) && name.View().find('\0') == std::string_view::npos;
+}
+
 // The root becomes the empty text, and JoinPath brings it back.
 std::string PathToJoin(const TQDirectory& directory) {
   std::string path = tq::os::NormalizeSeparators(directory.GetFileDescriptor().FullPath().View());
@@ -46,7 +51,7 @@ std::optional<TQFileName> TQFileName::OfFile(const TQDirectory& directory, const
 
 std::optional<TQFileName> TQFileName::OfFileIn(std::string_view directory_path, const TQString& name, FileKind kind) {
   if (kind != FileKind::None && !TQIsValidFileName(name)) return std::nullopt;
-  if (tq::os::HasParentComponent(name.View())) return std::nullopt;
+  if (!StaysInside(name)) return std::nullopt;
   const std::string file = tq::AddExtension(name.View(), tq::GetExtension(kind).View());
   return TQFileName(name.View(), kind, directory_path, JoinPath(directory_path, file));
 }
@@ -58,7 +63,7 @@ std::optional<TQFileName> TQFileName::OfDirectory(DirectoryId id) {
 }
 
 std::optional<TQFileName> TQFileName::OfSubdirectory(const TQDirectory& parent, const TQString& name) {
-  if (!TQIsValidFileName(name) || tq::os::HasParentComponent(name.View())) return std::nullopt;
+  if (!TQIsValidFileName(name) || !StaysInside(name)) return std::nullopt;
   // A parent without a path would pass for the root.
   if (parent.GetFileDescriptor().FullPath().IsEmpty()) return std::nullopt;
   const std::string parent_path = PathToJoin(parent);

@@ -1,0 +1,118 @@
+#include "os/file.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "os/file_lock.h"
+#include "os/file_system.h"
+#include "support/child_process.h"
+#include "support/sandbox.h"
+
+namespace tq::os {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::SandboxPath;
+using test::WriteFile;
+using testing::ElementsAre;
+
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+fs::perms PermissionsOf(const std::string& path) { return fs::status(path).permissions(); }
+
+TEST(File, HasOneWriterAndAnyReaders) {
+  const std::string path = SandboxPath("file");
+  File writer;
+  ASSERT_FALSE(writer.Open(path, File::Mode::Overwrite));
+  writer.Write("kept", 4);
+
+  File other;
+  EXPECT_EQ(other.Open(path, File::Mode::Overwrite), std::errc::operation_would_block);
+  EXPECT_EQ(other.Open(path, File::Mode::Update), std::errc::operation_would_block);
+  EXPECT_EQ(ReadWholeFile(path).value, "kept");
+
+  writer.Close();
+  EXPECT_FALSE(other.Open(path, File::Mode::Overwrite));
+  EXPECT_EQ(ReadFile(path), "");
+}
+
+TEST(File, KeepsAPrivateFileToItsOwner) {
+  File file;
+  ASSERT_FALSE(file.Open(SandboxPath("secret"), File::Mode::Append, Audience::Owner));
+  EXPECT_EQ(PermissionsOf(SandboxPath("secret")), kOwnerOnly);
+
+  WriteFile(SandboxPath("victim"), "kept");
+  fs::create_symlink("victim", SandboxPath("link"));
+  EXPECT_TRUE(file.Open(SandboxPath("link"), File::Mode::Overwrite, Audience::Owner));
+  EXPECT_EQ(ReadFile(SandboxPath("victim")), "kept");
+}
+
+TEST(FileSystem, TakesBothSeparatorsButNoNul) {
+  WriteFile(SandboxPath("folder/caf\xE9"), "x");
+  EXPECT_TRUE(Exists(SandboxPath("folder\\caf\xE9")));
+  EXPECT_FALSE(Exists(SandboxPath(std::string_view("folder\0tail", 11))));
+}
+
+TEST(FileSystem, ListsInOrderWhatAPathCanSpell) {
+  for (const char* name : {"b", "a", "..\\outside", "C"}) WriteFile(SandboxPath(name), "");
+  EXPECT_THAT(ListFolder(SandboxPath()).value, ElementsAre(".", "..", "C", "a", "b"));
+  EXPECT_EQ(ListFolder(SandboxPath("missing")).error, std::errc::no_such_file_or_directory);
+}
+
+TEST(ReplaceFile, KeepsPermissionsAndLinks) {
+  const std::string path = SandboxPath("file");
+  ASSERT_FALSE(ReplaceFile(path, "one", Audience::Owner));
+  EXPECT_EQ(PermissionsOf(path), kOwnerOnly);
+
+  fs::permissions(path, kOwnerOnly | fs::perms::group_read);
+  fs::create_symlink("file", SandboxPath("link"));
+  const std::string large(200'000, 'x');
+  ASSERT_FALSE(ReplaceFile(SandboxPath("link"), large, Audience::Owner));
+  EXPECT_EQ(ReadWholeFile(path).value, large);
+  EXPECT_EQ(PermissionsOf(path), kOwnerOnly | fs::perms::group_read);
+  EXPECT_THAT(ListFolder(SandboxPath()).value, ElementsAre(".", "..", "file", "link"));
+}
+
+TEST(ReplaceFile, LosesNothingWhenTheDiskIsFull) {
+  const std::string large(10'000, 'x');
+  WriteFile(SandboxPath("file"), "kept");
+  WriteFile(SandboxPath("large"), large);
+
+  test::ChildProcess cramped([&](const auto&) {
+    const rlimit limit{100, 100};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return ReplaceFile(SandboxPath("file"), large) && CopyFile(SandboxPath("large"), SandboxPath("file"));
+  });
+  EXPECT_TRUE(cramped.Succeeds());
+  EXPECT_EQ(ReadFile(SandboxPath("file")), "kept");
+  EXPECT_THAT(ListFolder(SandboxPath()).value, ElementsAre(".", "..", "file", "large"));
+}
+
+TEST(FileLock, ExcludesOthersUntilItsHolderLetsGoOrDies) {
+  const std::string path = SandboxPath("lock");
+  FileLock first;
+  FileLock second;
+  ASSERT_FALSE(first.Acquire(path));
+  EXPECT_EQ(second.Acquire(path), std::errc::operation_would_block);
+  EXPECT_FALSE(second.IsHeld());
+  first.Release();
+
+  {
+    const test::ChildProcess holder([&](const auto& ready) {
+      first.Acquire(path);
+      ready();
+      return pause() == 0;
+    });
+    EXPECT_EQ(second.Acquire(path), std::errc::operation_would_block);
+  }
+  EXPECT_FALSE(second.Acquire(path));
+}
+
+}  // namespace
+}  // namespace tq::os
