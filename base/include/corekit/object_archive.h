@@ -39,7 +39,9 @@ class TQ_EXPORT TQArchiveReader : public TQFilterInArchive {
   TQFirst* ReadObject(const TQClassRecord* expected = nullptr);
 
   // Every object created so far, oldest first, so that a load that fails can dispose of those that nobody took.
-  std::vector<TQFirst*> GetCreatedObjects() const;
+  // With a mark, only those created since it was taken.
+  std::vector<TQFirst*> GetCreatedObjects(size_t mark = 0) const;
+  size_t GetMark() const { return table_.size(); }
 
   const TQVersionTag& GetHeader() const { return header_; }
   int32_t GetUserValue() const { return user_value_; }

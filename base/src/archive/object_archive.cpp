@@ -36,10 +36,10 @@ TQFirst* TQArchiveReader::ReadObject(const TQClassRecord* expected) {
   return !expected || object->IsKindOf(expected) ? object : nullptr;
 }
 
-std::vector<TQFirst*> TQArchiveReader::GetCreatedObjects() const {
+std::vector<TQFirst*> TQArchiveReader::GetCreatedObjects(size_t mark) const {
   std::vector<TQFirst*> objects;
-  for (const Entry& entry : table_) {
-    if (entry.object) objects.push_back(entry.object);
+  for (size_t i = mark; i < table_.size(); ++i) {
+    if (table_[i].object) objects.push_back(table_[i].object);
   }
   return objects;
 }

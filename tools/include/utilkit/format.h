@@ -95,6 +95,8 @@ class TQ_EXPORT TQFormat : public TQFirst {
   TQListLPTQFirst* GetItems() const { return items_; }
   // Takes over the new list; the previous one and its items are the caller's from then on.
   void SetItems(TQListLPTQFirst* items) { items_ = items; }
+  // The same, but deletes them.
+  void ReplaceItems(TQListLPTQFirst* items);
   // The pattern text is not stored: a restored format has none.
   const TQString& GetPatternText() const { return pattern_text_; }
   void SetPatternText(const TQString& text) { pattern_text_ = text; }

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "corekit/array.h"
 #include "corekit/string.h"
+#include "utilkit/format.h"
 #include "utilkit/locale.h"
 
-namespace tq::os {
+namespace tq {
+class FormatTables;
+namespace os {
 struct Locale;
 }
+}  // namespace tq
 
 // The string resources that hold the code letters, in the order in which LoadCodeLetters takes them.
 inline constexpr uint16_t kAmPmLettersId = 1021;
@@ -131,10 +136,16 @@ class TQ_EXPORT TQLocaleSettings : public TQLocale {
   void SetReal2(double value) override { real2_ = value; }
 
  private:
-  struct Tables;
-
   void LoadNumbers(const tq::os::Locale& locale);
+  void LoadMoney(const tq::os::Locale& locale);
   void LoadCalendar(const tq::os::Locale& locale);
+  void AddCalendarFormats(const tq::os::Locale& locale);
+  void AddNumberFormats();
+  void AddDefaultFormat(FormatKind first, FormatKind last, const TQString& pattern);
+  void SetPattern(FormatCode code, const TQString& text);
+  const TQString& GetPattern(FormatCode code) const;
+  void SetNumberPatterns(const TQString& sign, const TQString& decimal, const TQString& thousands,
+                         const TQString& currency);
 
   TQString language_name_;
   TQString thousands_separator_;
@@ -169,5 +180,6 @@ class TQ_EXPORT TQLocaleSettings : public TQLocale {
   TQString text2_;
   double real1_ = 1.0;
   double real2_ = 1.0;
-  std::unique_ptr<Tables> tables_;
+  TQArrayTQString code_patterns_;
+  std::unique_ptr<tq::FormatTables> formats_;
 };

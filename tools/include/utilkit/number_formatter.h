@@ -42,23 +42,24 @@ class TQ_EXPORT TQNumberFormatter : public TQFirst {
   TQSuccess DateToString(const TQVornDate& date, TQString& text) const;
   TQSuccess DateToString(const TQDate& date, TQString& text, const TQFormat& format) const;
   TQSuccess DateToString(const TQDate& date, TQString& text) const;
-  TQSuccess TimeToString(const TQVornTime& time, TQString& text, const TQFormat& format, TQTimeZone* zone) const;
-  TQSuccess TimeToString(const TQVornTime& time, TQString& text, TQTimeZone* zone) const;
-  TQSuccess TimeToString(const TQTime& time, TQString& text, const TQFormat& format, TQTimeZone* zone) const;
-  TQSuccess TimeToString(const TQTime& time, TQString& text, TQTimeZone* zone) const;
+  TQSuccess TimeToString(const TQVornTime& time, TQString& text, const TQFormat& format, const TQTimeZone* zone) const;
+  TQSuccess TimeToString(const TQVornTime& time, TQString& text, const TQTimeZone* zone) const;
+  TQSuccess TimeToString(const TQTime& time, TQString& text, const TQFormat& format, const TQTimeZone* zone) const;
+  TQSuccess TimeToString(const TQTime& time, TQString& text, const TQTimeZone* zone) const;
   TQSuccess DateTimeToString(const TQVornDateTime& value, TQString& text, const TQFormat& format,
-                             TQTimeZone* zone) const;
-  TQSuccess DateTimeToString(const TQVornDateTime& value, TQString& text, TQTimeZone* zone) const;
-  TQSuccess DateTimeToString(const TQDateTime& value, TQString& text, const TQFormat& format, TQTimeZone* zone) const;
-  TQSuccess DateTimeToString(const TQDateTime& value, TQString& text, TQTimeZone* zone) const;
+                             const TQTimeZone* zone) const;
+  TQSuccess DateTimeToString(const TQVornDateTime& value, TQString& text, const TQTimeZone* zone) const;
+  TQSuccess DateTimeToString(const TQDateTime& value, TQString& text, const TQFormat& format,
+                             const TQTimeZone* zone) const;
+  TQSuccess DateTimeToString(const TQDateTime& value, TQString& text, const TQTimeZone* zone) const;
 
   // Both replace the text and give its length. The moment is local already: no item shows the zone.
   uint16_t RenderItems(TQString& text, const TQString& literal, const TQListLPTQFirst* items, const std::tm& moment,
-                       TQTimeZone* zone) const;
-  uint16_t RenderItem(TQString& text, const TQTimeFmt& item, const std::tm& moment, TQTimeZone* zone) const;
+                       const TQTimeZone* zone) const;
+  uint16_t RenderItem(TQString& text, const TQTimeFmt& item, const std::tm& moment, const TQTimeZone* zone) const;
 
   // Halves are rounded away from zero; a "#" after the point shows every digit instead. From 1e16 on the format is
-  // ignored. Fails for a value that is not finite.
+  // ignored. Fails for a value that is not finite. Every 32-bit integer is a double, so these serve them too.
   TQSuccess NumberToString(double value, TQString& text, const TQFormat& format) const;
   TQSuccess NumberToString(double value, TQString& text) const;
   TQSuccess MoneyToString(double value, TQString& text, const TQFormat& format) const;

@@ -4,5 +4,6 @@
 
 #include "corekit/string.h"
 
-// The text of a string resource, from whichever loaded component has it; empty when none does.
+// The text of a string resource: from the component loaded last that has it, else from this library's own texts. Empty
+// when there is none.
 TQ_EXPORT TQString TQLoadResourceString(uint16_t id);
