@@ -251,7 +251,8 @@ class TQ_EXPORT TQString {
   // Whether the text matches the format. Each directive takes the text up to the literal that follows it, or else all
   // the rest, and stores it: %b in a TQString, %s in a buffer, %c in a char, and %d %f %l %u in a double, float,
   // int32_t and uint32_t. A width limits %s and %b, and makes any other directive skip its field. A target that is
-  // missing or of the wrong type is a mismatch. Fields before a mismatch stay stored.
+  // missing or of the wrong type, or an array that is too small, is a mismatch; text behind the format's last literal
+  // is not. Fields before a mismatch stay stored.
   template <class... Targets>
   bool Sscanf(const char* format, Targets&&... targets) const {
     return VSscanf(format, std::array<TQScanArgument, sizeof...(Targets)>{TQScanArgument(targets)...});
@@ -301,7 +302,7 @@ inline std::strong_ordering operator<=>(const TQString& a, const TQString& b) { 
 inline std::strong_ordering operator<=>(const TQString& a, const char* b) { return a.Compare(b) <=> 0; }
 
 // Cuts the text at the matches of a TQRegExp pattern, and joins the parts with single spaces, each begun with a capital
-// from the process's upper-case table. A text without a match stays as it is.
+// from the process's upper-case table. An empty match cuts nothing, and a text without a cut stays as it is.
 TQ_EXPORT void TQCapitalizeWords(const TQString& separator_pattern, TQString& text);
 
 template <>

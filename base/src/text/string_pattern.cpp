@@ -31,9 +31,9 @@ std::vector<std::string_view> Split(std::string_view text, const TQRegExp& separ
 }
 
 const char* FindThrough(const TQCharsetTable& table, std::string_view text, std::string_view needle) {
-  const auto translate = [&table](char c) { return table.GetAt(c); };
-  const auto found = std::ranges::search(text, needle, {}, translate, translate);
-  return found.empty() ? nullptr : found.data();
+  const auto same = [&table](char a, char b) { return table.GetAt(a) == table.GetAt(b); };
+  const auto found = std::search(text.begin(), text.end(), needle.begin(), needle.end(), same);
+  return needle.empty() || found == text.end() ? nullptr : &*found;
 }
 
 }  // namespace
