@@ -4,9 +4,11 @@
 #include <string>
 
 #include "support/scoped_zone.h"
+#include "support/started_formats.h"
 #include "support/streams.h"
 #include "time_text.h"
 #include "utilkit/date_time.h"
+#include "utilkit/locale.h"
 #include "utilkit/smart_time.h"
 
 namespace {
@@ -69,6 +71,31 @@ TEST(DateObjects, CalculateAsTheirValuesDo) {
   EXPECT_EQ(value.AddHours(25).SubtractSeconds(1), TQDateTime(1, 3, 2000, 0, 59, 59, TQTimeZone::GetGMT()));
   EXPECT_EQ(value.GetPreviousWeekDay(1), TQDate(28, 2, 2000));
   EXPECT_EQ((value.Max(TQTime()) - TQDateTime(date).Min(TQTime(UINT32_MAX))).GetSeconds(), 25 * 3600 - 1);
+}
+
+TEST(DateObjects, TakeTheirNamesFromTheProcessLocaleIfThereIsOne) {
+  TQString month, day;
+  {
+    const tq::test::StartedFormats formats(tq::test::GermanLocale());
+    TQDate("19970615").GetMonthName(month);
+    TQDateTime("19970615").GetDayName(day);
+    EXPECT_EQ(month.View(), "Juni");
+    EXPECT_EQ(day.View(), "Sonntag");
+  }
+  TQDate("19970615").GetDayName(day);
+  EXPECT_EQ(day.View(), "");
+}
+
+TEST(DateObjects, ReadATimeOfDayWithTheLocaleGiven) {
+  const tq::test::StartedFormats formats(tq::test::GermanLocale(), std::chrono::hours(-3));
+  const TQTimeZone* zone = TQTimeZone::GetCurrent();
+  const TQDateTime day("19901130");
+  EXPECT_EQ(TQDateTime(day, "22:54:56", zone, Get_pLocaleSettings()), TQDateTime(day, 22, 54, 56, zone));
+  EXPECT_EQ(TQTime(TQVornDate(), "22:54:56", zone, Get_pLocaleSettings()), TQTime());
+
+  const TQTimeZone* gmt = TQTimeZone::GetGMT();
+  EXPECT_EQ(TQDateTime(day, "25:61:00", gmt, Get_pLocaleSettings()), day);
+  EXPECT_EQ(TQDateTime(day, "22:54:56", gmt, nullptr), day);
 }
 
 TEST(SmartTime, CountsItsExternalValueFromDecember1970) {
