@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The column numbers of the results that a cursor's catalogue operations give. A result may have further columns.
-// Types are SqlType numbers, and what a database does not know is NULL.
+// Types are SqlDataType numbers, and what a database does not know is NULL.
 
 struct SqlTableField {
   // The kind is "TABLE", "VIEW", "SYSTEM TABLE" or another of the database's own.

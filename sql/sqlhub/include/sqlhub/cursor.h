@@ -50,7 +50,7 @@ class TQ_EXPORT TQSqlCursor : public TQFirst {
   virtual TQSuccess Exec() = 0;
   virtual TQSuccess BindCol(uint16_t column, SqlBufferType type, void* values, TQSqlLength capacity,
                             TQSqlLength* lengths) = 0;
-  virtual TQSuccess DescribeCol(uint16_t column, TQString& name, SqlType& type, uint32_t& size, int16_t& scale,
+  virtual TQSuccess DescribeCol(uint16_t column, TQString& name, SqlDataType& type, uint32_t& size, int16_t& scale,
                                 SqlNullability& nullability) = 0;
   virtual TQSuccess Fetch(uint32_t& row_count) = 0;
   virtual TQSuccess MoreResults() = 0;
@@ -66,8 +66,8 @@ class TQ_EXPORT TQSqlCursor : public TQFirst {
   virtual TQSuccess SetOption1(SqlCursorOption option, intptr_t value) = 0;
   virtual TQSuccess GetOption2(SqlCursorTextOption option, TQString& value) = 0;
   virtual TQSuccess GetOption1(SqlCursorOption option, intptr_t& value) = 0;
-  virtual TQSuccess BindParameter(uint16_t parameter, SqlDirection direction, SqlBufferType buffer_type, SqlType type,
-                                  uint32_t size, int16_t scale, void* buffer, TQSqlLength capacity,
+  virtual TQSuccess BindParameter(uint16_t parameter, SqlDirection direction, SqlBufferType buffer_type,
+                                  SqlDataType type, uint32_t size, int16_t scale, void* buffer, TQSqlLength capacity,
                                   TQSqlLength* length) = 0;
 
   // Cancels what the cursor is doing. Unlike everything else, any thread may call it until the cursor is released.

@@ -138,9 +138,9 @@ TQ_EXPORT TQSuccess SQLHUBWrapper_ExecCursor(TQSqlDriverCursor* cursor);
 // bound. The length matters for texts, bytes and kSqlNull, and may be null for other types. The size and the scale are
 // those of CursorDescribeCol, or 0 to leave them to the driver.
 TQ_EXPORT TQSuccess SQLHUBWrapper_CursorBindParameter(TQSqlDriverCursor* cursor, uint16_t parameter,
-                                                      SqlDirection direction, SqlBufferType buffer_type, SqlType type,
-                                                      uint32_t size, int16_t scale, void* buffer, TQSqlLength capacity,
-                                                      TQSqlLength* length);
+                                                      SqlDirection direction, SqlBufferType buffer_type,
+                                                      SqlDataType type, uint32_t size, int16_t scale, void* buffer,
+                                                      TQSqlLength capacity, TQSqlLength* length);
 // The rows that the last execution changed; -1 when that is not known.
 TQ_EXPORT TQSuccess SQLHUBWrapper_CursorRowCount(TQSqlDriverCursor* cursor, int64_t& count);
 // Goes on to the statement's next result; kSqlNoData when there is none.
@@ -150,7 +150,7 @@ TQ_EXPORT TQSuccess SQLHUBWrapper_CursorMoreResults(TQSqlDriverCursor* cursor);
 TQ_EXPORT TQSuccess SQLHUBWrapper_CursorNumResultCols(TQSqlDriverCursor* cursor, uint16_t& count);
 // The size is in characters, bytes or digits, and 0 when it is not known. Not every database holds its values to it.
 TQ_EXPORT TQSuccess SQLHUBWrapper_CursorDescribeCol(TQSqlDriverCursor* cursor, uint16_t column, TQString& name,
-                                                    SqlType& type, uint32_t& size, int16_t& scale,
+                                                    SqlDataType& type, uint32_t& size, int16_t& scale,
                                                     SqlNullability& nullability);
 // Writes the text and a NUL. kSqlWarning, with the length kSqlCut, when they do not fit.
 TQ_EXPORT TQSuccess SQLHUBWrapper_CursorColAttributes1(TQSqlDriverCursor* cursor, uint16_t column,

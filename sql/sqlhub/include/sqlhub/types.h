@@ -18,7 +18,7 @@ constexpr bool TQSqlIsDone(TQSuccess result) { return result.IsSuccess() || TQSq
 
 // A column's or a parameter's type in the database, numbered as in the SQL call-level interface. The catalogue's type
 // columns hold the same numbers, and may hold others.
-enum class SqlType : int16_t {
+enum class SqlDataType : int16_t {
   WideLongVarChar = -10,
   WideVarChar = -9,
   WideChar = -8,
