@@ -44,8 +44,8 @@ class TQ_EXPORT _TQInstruction final : public TQInstruction {
 
   // How deep the calls of one tree may lie within each other. A deeper tree can be neither saved nor read.
   static constexpr int32_t kMaxNesting = 256;
-  // How many calls may be running on one stack, those of the computed cells that they read included. A call beyond that
-  // gives ValueError::Invalid, and so does every further one until the outermost has returned.
+  // How many calls may be running on one stack, those of the computed cells that they read included. With one more,
+  // every one of them gives ValueError::Invalid.
   static constexpr int32_t kMaxCallDepth = 1000;
 
   _TQInstruction() = default;
