@@ -19,7 +19,8 @@ class TQ_EXPORT TQBusClient : public TQFirst {
   // Takes all six words from the other client, if there is one.
   explicit TQBusClient(const TQBusClient* other);
 
-  virtual void OnEvent(int32_t, int32_t) {}
+  // Something has happened to an object that the client uses. The agent that tells it defines the codes.
+  virtual void OnEvent(TQFirst* /*subject*/, int32_t /*code*/) {}
 
   int32_t GetLanguageId() const { return words_.language_id; }
   // The host's service object.
