@@ -4,6 +4,6 @@
 
 #include "corekit/string.h"
 
-// The text of a string resource: from the component loaded last that has it, else from this library's own texts. Empty
-// when there is none.
-TQ_EXPORT TQString TQLoadResourceString(uint16_t id);
+// The text of a string resource: from the component loaded last that has it, else from the texts that are shipped with
+// the named library. Empty when there is none.
+TQ_EXPORT TQString TQLoadResourceString(uint16_t id, const char* library = "utilkit");

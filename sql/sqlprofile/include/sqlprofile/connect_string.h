@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "corekit/string.h"
 #include "corekit/success.h"
@@ -9,6 +10,13 @@
 // written with a backslash before them. Keys are matched as they stand, case included; spaces around them do not count.
 class TQ_EXPORT TQConnectString {
  public:
+  struct Item {
+    TQString key;
+    TQString value;
+  };
+
+  static constexpr uint16_t kTooLong = 1;
+
   TQConnectString() = default;
   explicit TQConnectString(const TQString& text) : text_(text) {}
   virtual ~TQConnectString() = default;
@@ -27,14 +35,16 @@ class TQ_EXPORT TQConnectString {
   virtual const TQString& GetSeparator() const { return separator_; }
 
   const TQString& GetText() const { return text_; }
-
-  static constexpr uint16_t kTooLong = 1;
+  // In their order, a last one that is not closed included.
+  std::vector<Item> GetItems() const;
 
  private:
   TQString text_;
   TQString separator_ = ";";
 };
 
-// Copies a connect string with "***" for the value of every item whose key is PWD or ends in PASSWORD, in any case.
-// Fails when there is no such item. The two strings may be one.
+// Whether the key is PWD or ends in PASSWORD, in any case.
+TQ_EXPORT bool TQSqlProfile_IsPasswordKey(const TQString& key);
+// Copies a connect string with "***" for every password, one in ODBC's braces up to their end. Fails when there is
+// none. The two strings may be one.
 TQ_EXPORT TQSuccess TQSqlProfile_MaskPassword(const TQString& text, TQString& masked);
