@@ -14,6 +14,9 @@ TQ_EXPORT bool TQSetDebugToTrace(bool on);
 // Asks whether to continue, and traps into the debugger if not.
 TQ_EXPORT void TQAssertFailed(const char* expression, const char* file, uint16_t line);
 
+// Tells the user that the installation is broken. The box's text is the problem, what to do about it, and the details.
+TQ_EXPORT void TQShowInstallationFault(const char* title, const char* problem, const char* details = "");
+
 // Traces a failed system call on kTQFaultTrace.
 TQ_EXPORT void TQReportSystemError(int32_t error, const char* file, int32_t line);
 

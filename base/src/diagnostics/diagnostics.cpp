@@ -38,6 +38,13 @@ void TQAssertFailed(const char* expression, const char* file, uint16_t line) {
   if (!tq::os::ShowMessageBox(box)) tq::os::BreakIntoDebugger();
 }
 
+void TQShowInstallationFault(const char* title, const char* problem, const char* details) {
+  constexpr const char* kAdvice =
+      "Try to run the installation kit again. \nIf the problem persists, please contact your vendor.";
+  tq::os::ShowMessageBox(
+      {.title = title, .text = std::string(problem) + kAdvice + details, .icon = tq::os::MessageBox::Icon::Error});
+}
+
 void TQReportSystemError(int32_t error, const char* file, int32_t line) {
   if (!kTQFaultTrace.IsOn()) return;
   TQString text;

@@ -1,25 +1,16 @@
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
+#include "corekit/diagnostics.h"
 #include "corekit/language.h"
 #include "corekit/message_catalogue.h"
 #include "corekit/resource_file.h"
 #include "corekit/trace.h"
-#include "os/message_box.h"
 
 namespace {
 
 constexpr TQTraceChannel kLoadTrace{TraceModule::Debug, 0, 0};
-
-// The box's text is what went wrong, the advice, and then the details.
-void ShowFailure(const char* title, const std::string& problem, const std::string& details = {}) {
-  const std::string text =
-      problem + "Try to run the installation kit again. \nIf the problem persists, please contact your vendor." +
-      details;
-  tq::os::ShowMessageBox({.title = title, .text = text, .icon = tq::os::MessageBox::Icon::Error});
-}
 
 std::optional<TQString> GetFileName(TQString base_name) {
   if (base_name.IsEmpty() || !TQ_AddLanguageCode(base_name)) return std::nullopt;
@@ -44,8 +35,8 @@ TQResourceFile* TQ_OpenResourceFile(const TQString& base_name) {
   kLoadTrace.Trace(file ? "Cannot Open Resource File: " : "Cannot find Resource File: ");
   kLoadTrace.Trace(base_name);
   kLoadTrace.Trace("\n");
-  ShowFailure("Missing or Corrupted Resource", "A resource component is missing or is corrupted.\n\n",
-              "\n\nFile Information:\n\tFile Name: " + std::string(base_name));
+  TQShowInstallationFault("Missing or Corrupted Resource", "A resource component is missing or is corrupted.\n\n",
+                          "\n\nFile Information:\n\tFile Name: " + base_name);
   return nullptr;
 }
 
@@ -54,7 +45,7 @@ TQSuccess TQLoadComponent(const TQString& base_name, TQResourceFile*& resource_f
   if (!file_name) return TQSuccess::Failure();
   resource_file = TQ_OpenResourceFile(*file_name);
   if (!resource_file) {
-    ShowFailure("Initialization Error - Program terminating", "A component is missing. ");
+    TQShowInstallationFault("Initialization Error - Program terminating", "A component is missing. ");
     return TQSuccess::Failure();
   }
   component = CreateCatalogue(*resource_file);

@@ -1,0 +1,32 @@
+#include "agentbus/agent_context.h"
+
+#include "corekit/bus_client.h"
+#include "corekit/language.h"
+#include "corekit/message_catalogue.h"
+#include "corekit/resource_file.h"
+
+TQAgentContext::~TQAgentContext() {
+  delete catalogue_;
+  delete resource_file_;
+}
+
+TQSuccess TQAgentContext::CreateResource(const TQString& module_name) {
+  TQString file_name = module_name;
+  if (file_name.IsEmpty() || !TQ_AddLanguageCode(file_name)) return TQSuccess::Failure();
+  return TQSuccess::If(SetResourceFile(TQ_OpenResourceFile(file_name)) != nullptr);
+}
+
+TQSuccess TQAgentContext::CreateDefaultResource() { return CreateResource({}); }
+
+TQSuccess TQAgentContext::CreateCatalogue() {
+  const TQModuleHolder* module = resource_file_ ? resource_file_->GetModule() : nullptr;
+  return TQSuccess::If(SetCatalogue(TQCreateComponent(module, module)) != nullptr);
+}
+
+TQMessageTable* TQAgentContext::GetMessageTable(const TQBusClient* client) {
+  return catalogue_ ? catalogue_->GetMessageTable(client ? client->GetLanguageId() : TQGetCurrLangId()) : nullptr;
+}
+
+void TQAgentContext::ReleaseMessageTable(TQMessageTable* table) {
+  if (catalogue_) catalogue_->ReleaseMessageTable(table);
+}
