@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cubestore/batch.h"
+#include "cubestore/evaluation_context.h"
+#include "cubestore/rows.h"
+
+namespace tq {
+
+// Replaces the batch's contents by the call's result for each of the rows. Computed columns and conditions all come
+// through here, so the caller has to be ready for cells of any type.
+TQ_EXPORT void EvaluateRows(_TQInstruction& call, TQEvaluationContext context, TQRows rows, TQBatch& batch);
+
+}  // namespace tq

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "cubestore/formula.h"
+#include "graph/dependency_node.h"
+#include "tqldb/instruction.h"
+
+// In a compiled tree, a frame or a column is a reference value. Ask for it with GetObjectAs<_TQFrame>() or
+// GetObjectAs<_TQColumn>(), which give null for any other argument, and for an object that is gone.
+
+namespace tq {
+class Expression;
+}
+
+class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, public TQDictionaryProvider {
+  TQ_DECLARE_CLASS();
+
+ public:
+  explicit _TQFormula(tq::NodePool* pool = nullptr) : TQDependencyNode(NodeKind::Other, pool) {}
+  ~_TQFormula() override;
+
+  // A column or a frame, or null.
+  TQDependencyNode* GetOwner() const { return owner_.Get(); }
+  void SetOwner(TQDependencyNode* owner) { owner_ = owner; }
+  const TQString& GetText() const { return text_; }
+  _TQInstruction* GetInstruction() const { return instruction_.get(); }
+  // While it is, the tree cannot be replaced.
+  bool IsRunning() const { return running_ > 0; }
+
+  // Like SetText for a formula that the store writes itself, but no name is looked up, and nothing is folded.
+  TQSuccess Define(const tq::Expression& expression);
+  // What the owner does to refresh: compiles the text, or links the owner to the arguments of a bound tree.
+  TQSuccess Rebuild();
+  // The result for one row.
+  TQSuccess Evaluate(uint32_t row, TQValue& result) const;
+
+  TQSuccess NewInstruction(_TQInstruction*& instruction) override;
+  TQSuccess SetState(FormulaState state) override { return tq::Give(state_, state); }
+  TQSuccess SetInstruction(_TQInstruction* instruction) override;
+  TQSuccess SetText(const TQString& text) override;
+  TQSuccess ChangeText(const TQString& text) override;
+  TQSuccess GetDocument(TQLDB*& document) const override;
+  TQSuccess GetText(TQString& text) const override { return tq::Give(text, text_); }
+  TQSuccess Compile() override;
+  TQSuccess SetDocument(TQLDB* document) override;
+  TQSuccess GetInstruction(_TQInstruction*& instruction) const override {
+    return tq::Give(instruction, GetInstruction());
+  }
+  TQSuccess Execute(TQEvaluationContext* context) override;
+  TQSuccess Recompile() override;
+  FormulaState GetState() const override { return state_; }
+  TQEvaluationContext GetContext() const override;
+  void Evaluate(TQRows rows, TQBatch& batch) const override;
+
+  const TQFunctionDescriptor* FindFunction(const TQString& name) const override;
+  TQReferenceTable* GetReferenceTable() const override;
+
+  void Restore(TQArchiveReader& archive) override;
+  void Save(TQArchiveWriter& archive) const override;
+
+ private:
+  class Run;
+
+  _TQColumn* GetOwnerColumn() const;
+  _TQFrame* GetOwnerFrame() const;
+  bool IsBound() const { return text_.IsEmpty() && instruction_ && state_ != FormulaState::Failed; }
+  bool CanRun() const { return instruction_ && state_ != FormulaState::Failed; }
+  template <class Build>
+  TQSuccess Replace(Build build);
+  void DropLinks();
+  void LinkArguments();
+
+  TQString text_;
+  std::unique_ptr<_TQInstruction> instruction_;
+  FormulaState state_ = FormulaState::NotCompiled;
+  TQWeakPtr<TQDependencyNode> owner_;
+  // The frame that "/column" refers to: the last one named on its own, even in an earlier text.
+  TQWeakPtr<_TQFrame> path_frame_;
+  mutable int running_ = 0;
+};
