@@ -89,7 +89,7 @@ class TQ_EXPORT TQResourceHeader : public TQFirst {
   TQResourceItem* GetItem() const { return item_.get(); }
   const TQBusClient* GetClient() const { return client_.get(); }
 
-  // Starts as whether the client's service object is in client mode.
+  // At first, whether the client's session is offline.
   bool GetClientMode() const { return fields_.client_mode; }
   void SetClientMode(bool on) { fields_.client_mode = on; }
 

@@ -1,0 +1,3 @@
+#include "resrequest/resource_manager.h"
+
+TQResourceManagerContext::~TQResourceManagerContext() = default;
