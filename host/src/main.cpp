@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "application.h"
 #include "commands.h"
-#include "corekit/base.h"
 
 namespace tq::host {
 namespace {
-
-constexpr uint16_t kApplicationId = 1;
 
 struct Command {
   std::string_view name;
@@ -47,19 +45,6 @@ const Command& FindCommand(const std::string& name, Arguments arguments) {
   }
   return *command;
 }
-
-// The kernel runs while this lives.
-class Application {
- public:
-  Application() {
-    if (TQBaseStart(kApplicationId).IsSuccess()) return;
-    TQBaseStop();
-    throw CommandError("the kernel did not start");
-  }
-  Application(const Application&) = delete;
-  Application& operator=(const Application&) = delete;
-  ~Application() { TQBaseStop(); }
-};
 
 void Run(std::vector<std::string> words) {
   if (words.empty()) words.emplace_back("tour");

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "agentbus/bus.h"
+#include "application.h"
 #include "commands.h"
 #include "corekit/file_archive.h"
 #include "corekit/file_manager.h"
@@ -87,8 +89,21 @@ void ShowArchives() {
   for (const auto& town : towns) dynamic_cast<const Town&>(*town).Print();
 }
 
+void ShowAgents() {
+  const TQString& name = *Application::GetClient().GetApplicationName();
+  std::cout << "Started " << os::ToUtf8(name.View()) << ", with these agents on its bus:";
+  const TQAgentRegistry& registry = TQBus_GetBus()->GetRegistry();
+  for (TQPosition position = registry.GetHeadPosition(); position;) {
+    std::cout << ' ' << os::ToUtf8(TQBus_GetAgentName(registry.GetNextAgent(position)->GetAgentNumber()).View());
+  }
+  std::cout << '\n';
+}
+
 }  // namespace
 
-void RunTour(Arguments) { ShowArchives(); }
+void RunTour(Arguments) {
+  ShowAgents();
+  ShowArchives();
+}
 
 }  // namespace tq::host

@@ -1,0 +1,91 @@
+#include "bus_fixture.h"
+
+namespace tq::test {
+namespace {
+
+using RegistrationLine = BusFixture;
+
+TEST_F(RegistrationLine, EachKindMakesItsAgentsAndLoadsWhatItShould) {
+  const struct {
+    const char* line;
+    const char* agents;
+    const char* events;
+  } cases[] = {
+      {"plainagents.dll", "A", "make one, A init"},
+      {"#plainagents##", "A", "make one, A init"},
+      {"$plainagents$$", "A", "make one, A init, A gets 0, A init"},
+      {"*plainagents**", "BC", "make several, B init, C init"},
+      {"!plainagents!!", "BC", "make several, B gets 0, B init, C init"},
+      {"#agentbus#wholeagent#A#module#", "A", ""},
+      {"$agentbus$wholeagent$A$$", "A", "load 0, bind 0, 0 gets 0"},
+      {"$agentbus$absent$A$$", "A", ""},
+      {"*agentbus*wholeagent*A**B*unclosed", "A", ""},
+      {"!agentbus!wholeagent!C!!A!!", "CA", "load 1, bind 1, 1 gets 0"},
+  };
+  for (const auto& [line, agents, events] : cases) {
+    EXPECT_TRUE(Start({line}).IsSuccess()) << line;
+    EXPECT_EQ(ListAgents(), agents) << line;
+    EXPECT_EQ(TakeEvents(), events) << line;
+  }
+}
+
+TEST_F(RegistrationLine, ABadOneIsTracedAndShownOnceAndLeavesNoLibraryBehind) {
+  const std::string standard = "RegistredStandardAgentRegistration: ";
+  const std::string multiple = "RegistredMultipleAgentRegistration: ";
+  const std::string single_dynamic = "RegistredSingleDynamicAgentRegistration: ";
+  const std::string multiple_dynamic = "RegistredMultipleDynamicAgentRegistration: ";
+  const struct {
+    const char* line;
+    const char* module;
+    std::string trace;
+  } cases[] = {
+      {"absent", "absent", standard + "Could not load Dynamic Library absent"},
+      {"wholeagent", "wholeagent", ""},
+      {"plainagents", "plainagents", standard + "plainagents module is returned NULL AgentRegistration!"},
+      {"@", "", ""},
+      {"@absent", "absent", multiple + "Could not load Dynamic Library absent"},
+      {"@wholeagent", "wholeagent", multiple + "Could not Find_CreateAgentRegistrations@8 entry for wholeagent"},
+      {"@plainagents", "plainagents", ""},
+      {"#agentbus#open", "agentbus", single_dynamic + "Bad module description for line \"#agentbus#open\"."},
+      {"$absent$$", "absent", single_dynamic + "Could not load Dynamic Library absent"},
+      {"#wholeagent##", "wholeagent",
+       single_dynamic + "Could not Find_CreateAgentRegistration@4 entry for specific SingleDynamic wholeagent"},
+      {"#agentbus#x#A#open", "agentbus", single_dynamic + ">>agentbus<< module is returned NULL AgentRegistration!"},
+      {"*", "", multiple_dynamic + "Bad module description for line \"*\"."},
+      {"*absent**", "absent", multiple_dynamic + "Could not load Dynamic Libraryabsent\"."},
+      {"*wholeagent**", "wholeagent", multiple_dynamic + "Could not Find_CreateAgentRegistrations@8 entry for"},
+      {"!wholeagent!!", "wholeagent", multiple_dynamic + "Could not Find _CreateAgentRegistrations@8 entry for"},
+      {"!agentbus!x!", "agentbus", ""},
+  };
+  Refuse({"make one", "make several"});
+  for (const auto& [line, module, trace] : cases) {
+    SCOPED_TRACE(line);
+    boxes_.shown.clear();
+    EXPECT_FALSE(Start({line}).IsSuccess());
+    ASSERT_THAT(boxes_.Titles(), testing::ElementsAre("Missing or Corrupted Component"));
+    EXPECT_EQ(boxes_.shown.front().text,
+              "A component is missing or is corrupted.\n\nTry to run the installation kit again. \nIf the problem "
+              "persists, please contact your vendor.\n\nDebug Information:\n\tDescription: " +
+                  std::string(line) + "\n\tModule Name: " + module);
+    EXPECT_TRUE(HasTraced(trace));
+    EXPECT_FALSE(IsAnyLibraryLoaded());
+  }
+}
+
+TEST_F(RegistrationLine, AnEmptyOneFailsQuietlyAndOneWithoutAgentsPassesBehindAnother) {
+  EXPECT_FALSE(Start({""}).IsSuccess());
+  EXPECT_TRUE(Start({"plainagents", "*agentbus*wholeagent*"}).IsSuccess());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(RegistrationLine, ASharedLibraryStaysUntilItsLastAgentGoes) {
+  Start({"@plainagents"});
+  EXPECT_EQ(Registry().FindAgent(102)->GetLine(), "plainagents");
+  TQBus_GetBus()->Unregister("B");
+  EXPECT_TRUE(IsAnyLibraryLoaded());
+  TQBus_GetBus()->Unregister("C");
+  EXPECT_FALSE(IsAnyLibraryLoaded());
+}
+
+}  // namespace
+}  // namespace tq::test
