@@ -4,9 +4,9 @@
 
 #include "corekit/first.h"
 
+class TQApplicationParameters;
 class TQString;
 class TQUserContext;
-struct TQApplicationParameters;
 
 // Who is talking on the message bus: the application, an agent, or a client that works for one of them. It owns none
 // of what it points to, and stores nothing in an archive.
