@@ -8,6 +8,7 @@
 class TQSqlNotifyWindow;
 
 namespace tq {
+class NetworkLayer;
 class ParameterFileCache;
 class Pool;
 }  // namespace tq
@@ -40,6 +41,8 @@ class TQ_EXPORT TQSqlManager : public TQSqlManagerClient {
   TQSuccess WriteDefaultDrivers() override;
 
  private:
+  tq::NetworkLayer* LoadLayer(const TQString& name);
+
   tq::Pool& pool_;
   std::mutex message_guard_;
   TQString pending_message_;
