@@ -49,6 +49,7 @@ class TQ_EXPORT TQBusMessage : public TQFirst {
   ~TQBusMessage() override;
 
   intptr_t GetData() const { return data_; }
+  void SetData(TQBusData data) { data_ = data.GetWord(); }
   // The data word, of a message that was given a client.
   TQBusClient* GetClient() const { return reinterpret_cast<TQBusClient*>(data_); }
 
