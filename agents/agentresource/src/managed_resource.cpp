@@ -1,0 +1,43 @@
+#include "managed_resource.h"
+
+#include <algorithm>
+
+#include "agentbus/user_context.h"
+#include "corekit/bus_client.h"
+
+namespace tq::resources {
+
+std::vector<TQBusClient*> ManagedResource::GetUsers() const {
+  std::vector<TQBusClient*> users;
+  for (const Use& use : uses_) users.push_back(use.client);
+  return users;
+}
+
+uint32_t ManagedResource::GetUseCount(const TQBusClient* client) const {
+  const auto use = std::ranges::find(uses_, client, &Use::client);
+  return use == uses_.end() ? 0 : use->count;
+}
+
+bool ManagedResource::IsUsedByUserOf(const TQBusClient& client) const {
+  const TQUserContext* user = client.GetWord2();
+  return std::ranges::any_of(uses_, [&](const Use& use) {
+    const TQUserContext* other = use.client->GetWord2();
+    return use.client == &client || (user && other && user->IsSameUser(other));
+  });
+}
+
+void ManagedResource::AddUse(TQBusClient& client) {
+  const auto use = std::ranges::find(uses_, &client, &Use::client);
+  if (use == uses_.end()) {
+    uses_.push_back({&client, 1});
+  } else {
+    ++use->count;
+  }
+}
+
+void ManagedResource::RemoveUse(const TQBusClient* client) {
+  const auto use = std::ranges::find(uses_, client, &Use::client);
+  if (use != uses_.end() && --use->count == 0) uses_.erase(use);
+}
+
+}  // namespace tq::resources

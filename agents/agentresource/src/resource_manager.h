@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "managed_resource.h"
+#include "resrequest/resource_message.h"
+#include "storage.h"
+
+namespace tq::resources {
+
+// Sends the message on to the agent that its first parameter names.
+TQSuccess ForwardToOwner(TQBusParamMessage& message);
+
+// The process's open documents, and the commands on them. The owning agents, the documents and the clients may all send
+// requests of their own while they are being called.
+class ResourceManager {
+ public:
+  // A request has its requester, unless it is only for a header.
+  Outcome Serve(TQResourceMessage& request);
+
+  bool IsEmpty() const { return table_.empty(); }
+  // Null when the resource is, or is not open.
+  std::shared_ptr<ManagedResource> Find(const TQResource* resource) const;
+
+ private:
+  using Handler = Outcome (ResourceManager::*)(TQResourceMessage& request, ManagedResource& managed);
+
+  static Handler FindHandler(BusCommand command);
+
+  Outcome Create(TQResourceMessage& request);
+  Outcome Open(TQResourceMessage& request);
+  Outcome Register(TQResourceMessage& request);
+  TQString MakeLocalName();
+
+  Outcome Release(TQResourceMessage& request, ManagedResource& managed);
+  Outcome Close(TQResourceMessage& request, ManagedResource& managed);
+  Outcome Confirm(TQResourceMessage&, ManagedResource&) { return TQSuccess::Ok(); }
+  Outcome Lock(TQResourceMessage& request, ManagedResource& managed);
+  Outcome Unlock(TQResourceMessage& request, ManagedResource& managed);
+  Outcome Save(TQResourceMessage& request, ManagedResource& managed);
+
+  Outcome EndUse(TQResourceMessage& request, ManagedResource& managed);
+  void Refile(ManagedResource& managed, const std::string& key);
+  std::shared_ptr<ManagedResource> Find(const std::string& key) const;
+
+  // By the header's key. An entry is shared with the commands at work on it, since what they call may remove it.
+  std::map<std::string, std::shared_ptr<ManagedResource>> table_;
+  uint32_t local_names_made_ = 0;
+};
+
+}  // namespace tq::resources
