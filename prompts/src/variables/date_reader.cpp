@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "os/code_page.h"
-#include "utilkit/time_zone.h"
 #include "variables/value_texts.h"
 
 namespace tq {
@@ -162,8 +161,8 @@ std::optional<TQVornDateTime> AddTime(const TQVornDate& date, std::vector<unsign
 
   const unsigned hour_limit = half_day ? *half_day + kHoursPerHalfDay : kHoursPerDay;
   if (hour >= hour_limit || minute >= kMinutesPerHour || second >= kSecondsPerMinute) return std::nullopt;
-  return TQVornDateTime(date, static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
-                        TQTimeZone::GetGMT());
+  // The time point lies on the first day that there is, since one on the date itself would wrap after 2037.
+  return TQVornDateTime(date.GetDayNumber(), (hour * kMinutesPerHour + minute) * kSecondsPerMinute + second);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ void TQScriptVariable::Save(TQOutArchive& archive, uint16_t version) const {
 TQSuccess TQScriptVariable::Evaluate(TQBusClient* client) {
   TQScriptService* service = ObtainScriptService(client);
   const TQFileManager* files = TQGetFileManager();
-  if (!service || !files) return TQSuccess::Failure();
-  // The name comes from a query's text. The file manager refuses one that would lead out of the directory.
+  // The name comes from a query's text, so it must not be a path of its own. The file manager refuses "..".
+  if (!service || !files || script_.FindOneOf("/\\") == 0) return TQSuccess::Failure();
   const std::unique_ptr<TQFileDescriptor> file(files->CreateFileDescriptor(script_, FileKind::Script));
   return TQSuccess::If(file && service->RunScript(*file) == TQScriptService::kScriptSucceeded);
 }
