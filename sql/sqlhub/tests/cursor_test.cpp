@@ -1,9 +1,8 @@
 #include <thread>
 
 #include "hub_fixture.h"
-#include "support/fake_zone.h"
 #include "utilkit/time.h"
-#include "utilkit/time_zone.h"
+#include "utilkit/time_zones.h"
 
 namespace tq::test {
 namespace {
@@ -101,11 +100,11 @@ TEST_F(SqlCursor, CanBeCancelledWhileItWorks) {
 }
 
 TEST_F(SqlCursor, ReadsTheDatabasesClockInTheGivenZone) {
-  const FakeZone zone(std::chrono::hours(2));
+  const TQTimeZoneFixed zone(/*hours_west=*/-2, nullptr);
   TQSqlCursor* cursor = OpenCursor(Connect());
   TQTime time;
   driver_.now = {2024, 3, 5, 9, 30, 15};
-  EXPECT_TRUE(cursor->GetRdbmsDate(time, TQTimeZone::GetCurrent()).IsSuccess());
+  EXPECT_TRUE(cursor->GetRdbmsDate(time, &zone).IsSuccess());
   const uint32_t expected = TQTime(TQVornDate(5, 3, 2024), 7, 30, 15, TQTimeZone::GetGMT()).GetSeconds();
   EXPECT_EQ(time.GetSeconds(), expected);
 

@@ -43,13 +43,4 @@ std::string RecordingDriver::TakeCalls() {
   return std::exchange(calls_, "");
 }
 
-TQSuccess RecordingDriver::Record(const std::string& entry_point, const std::string& arguments) {
-  {
-    const std::lock_guard lock(guard_);
-    calls_ += (calls_.empty() ? "" : " ") + entry_point + (arguments.empty() ? "" : "(" + arguments + ")");
-  }
-  if (hooks.contains(entry_point)) hooks.at(entry_point)();
-  return results.contains(entry_point) ? results.at(entry_point) : TQSuccess::Ok();
-}
-
 }  // namespace tq::test

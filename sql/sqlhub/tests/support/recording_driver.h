@@ -24,14 +24,14 @@ class RecordingDriver {
   explicit RecordingDriver(const std::string& further_settings = "");
   RecordingDriver(const RecordingDriver&) = delete;
   RecordingDriver& operator=(const RecordingDriver&) = delete;
-  virtual ~RecordingDriver();
+  ~RecordingDriver();
 
   // The calls since the last time, with their texts and numbers: "OpenCursor ExecDirectCursor(select 1)". Reading the
   // login text and setting the owner are left out.
   std::string TakeCalls();
 
   // For the driver, from any thread.
-  virtual TQSuccess Record(const std::string& entry_point, const std::string& arguments);
+  TQSuccess Record(const std::string& entry_point, const std::string& arguments);
 
   // What an entry point answers in place of success. One that creates a handle then gives null.
   std::map<std::string, TQSuccess> results;
@@ -49,5 +49,15 @@ class RecordingDriver {
   std::mutex guard_;
   std::string calls_;
 };
+
+// Here, because the drivers do not link this library.
+inline TQSuccess RecordingDriver::Record(const std::string& entry_point, const std::string& arguments) {
+  {
+    const std::lock_guard lock(guard_);
+    calls_ += (calls_.empty() ? "" : " ") + entry_point + (arguments.empty() ? "" : "(" + arguments + ")");
+  }
+  if (hooks.contains(entry_point)) hooks.at(entry_point)();
+  return results.contains(entry_point) ? results.at(entry_point) : TQSuccess::Ok();
+}
 
 }  // namespace tq::test
