@@ -18,7 +18,7 @@ std::optional<Aggregation> FindAggregation(std::string_view name);
 // Sums up one group of values after another, for PROJECTION and RUNNING.
 //
 // A plain empty value counts as a member of its group, with no weight in any sum; a coded empty one does not count.
-class Aggregate {
+class TQ_EXPORT Aggregate {
  public:
   explicit Aggregate(Aggregation aggregation) : aggregation_(aggregation) {}
 
@@ -42,6 +42,7 @@ class Aggregate {
 
  private:
   void AddToMoments(const TQValue& value);
+  void AddToMoments(double number);
   template <class Number>
   bool AddNumbers(const TQBatch& batch, size_t first, size_t count);
   TQValue GetResult() const;
