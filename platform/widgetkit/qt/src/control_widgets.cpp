@@ -186,6 +186,8 @@ class DropDownWidget : public Mirror<DropDown, QComboBox> {
 class ScrollWidget : public Mirror<ScrollBar, QScrollBar> {
  public:
   ScrollWidget(const Element& element, QWidget* parent) : Mirror(*element.control, parent) {
+    // Without a mouse there would be no way to the rows that it hides.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int position) { UserInput::Scroll(GetControl(), position); });
   }
 
