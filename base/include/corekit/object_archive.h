@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "corekit/filter_archive.h"
@@ -43,6 +44,11 @@ class TQ_EXPORT TQArchiveReader : public TQFilterInArchive {
   std::vector<TQFirst*> GetCreatedObjects(size_t mark = 0) const;
   size_t GetMark() const { return table_.size(); }
 
+  // From here on, a new object of a class that the filter refuses fails the archive, and is not created. Null lets
+  // every class pass. Answers the filter that was in place.
+  using ClassFilter = bool (*)(const TQClassRecord& record);
+  ClassFilter SetClassFilter(ClassFilter filter) { return std::exchange(class_filter_, filter); }
+
   const TQVersionTag& GetHeader() const { return header_; }
   int32_t GetUserValue() const { return user_value_; }
   // Says nothing about the stream: HasFailed does.
@@ -68,6 +74,7 @@ class TQ_EXPORT TQArchiveReader : public TQFilterInArchive {
   int32_t user_value_ = 0;
   TQVersionTag header_;
   std::vector<Entry> table_;
+  ClassFilter class_filter_ = nullptr;
   int depth_ = 0;
 };
 

@@ -56,6 +56,7 @@ const TQClassRecord* TQArchiveReader::ReadNewClass() {
 
 TQFirst* TQArchiveReader::ReadNewObject(const TQClassRecord* record) {
   if (!record || depth_ >= kTQMaxObjectDepth || table_.size() >= kMaxNumber) return nullptr;
+  if (class_filter_ && !class_filter_(*record)) return nullptr;
   TQFirst* object = record->CreateObject();
   if (!object) return nullptr;
 

@@ -90,9 +90,10 @@ class TQ_EXPORT TQBatch {
     cells.resize(size);
     return cells;
   }
+  // Starts anew with the error Invalid in every cell.
+  void ResetToErrors(size_t size);
   // Marks a cell with a value that is empty or an error.
   void Mark(size_t position, const TQValue& value, bool no_source_row = false);
-  void Mark(size_t position, TQCellMark mark);
   // For a batch of TQValue: stores the value, or marks the cell with it.
   void SetValue(size_t position, TQValue value);
 

@@ -19,7 +19,8 @@ class TQ_EXPORT TQFormula {
  public:
   virtual ~TQFormula() = default;
 
-  // These two delete the former tree. The new one belongs to the formula; the first makes an empty call to fill in.
+  // NewInstruction makes an empty call to fill in. With either of the two the new tree belongs to the formula, and the
+  // former one to the caller.
   virtual TQSuccess NewInstruction(_TQInstruction*& instruction) = 0;
   virtual TQSuccess SetState(FormulaState state) = 0;
   virtual TQSuccess SetInstruction(_TQInstruction* instruction) = 0;
@@ -30,6 +31,7 @@ class TQ_EXPORT TQFormula {
   virtual TQSuccess ChangeText(const TQString& text) = 0;
   virtual TQSuccess GetDocument(TQLDB*& document) const = 0;
   virtual TQSuccess GetText(TQString& text) const = 0;
+  // A bound formula only links its owner anew.
   virtual TQSuccess Compile() = 0;
   // Fails for a formula of another document.
   virtual TQSuccess SetDocument(TQLDB* document) = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "cubestore/batch.h"
@@ -14,6 +16,27 @@
 // The two ways in which a typed column keeps its cells. Both have the same operations, and trust the rows that they are
 // given, except in Gather.
 namespace tq {
+
+template <class Cell>
+void SetOrAdd(TQArray<Cell>& array, int32_t row, Cell cell) {
+  if (row < array.GetSize()) {
+    array[row] = std::move(cell);
+  } else {
+    array.Add(std::move(cell));
+  }
+}
+
+// Calls take(position, cell) for each row that has one, and marks the others.
+template <class Cell, class Take>
+void GatherCells(std::span<const Cell> cells, TQRows rows, TQBatch& batch, Take take) {
+  rows.ForEach([&](size_t position, uint32_t row) {
+    if (row < cells.size()) [[likely]] {
+      take(position, cells[row]);
+    } else {
+      batch.Mark(position, ValueError::Invalid);
+    }
+  });
+}
 
 // One of the kernel's arrays, with a cell for each row.
 template <class Array>
@@ -29,11 +52,7 @@ class TQ_EXPORT PlainCells {
   // The row may be the one after the last.
   template <class Source>
   bool Set(int32_t row, const Source& cell) {
-    if (row < GetSize()) {
-      array_[row] = Cell(cell);
-    } else {
-      array_.Add(Cell(cell));
-    }
+    SetOrAdd(array_, row, Cell(cell));
     return true;
   }
   TQSuccess Resize(int32_t size) { return array_.SetSize(size); }
@@ -48,7 +67,17 @@ class TQ_EXPORT PlainCells {
   }
 
   // Fills the batch, and marks the rows that have no cell.
-  void Gather(TQRows rows, TQBatch& batch) const;
+  void Gather(TQRows rows, TQBatch& batch) const {
+    if constexpr (std::is_same_v<Cell, TQString>) {
+      static constinit const TQString kNoText;
+      const auto texts = batch.Reset<const TQString*>(rows.GetSize());
+      std::ranges::fill(texts, &kNoText);
+      GatherCells(Span(), rows, batch, [texts](size_t position, const Cell& cell) { texts[position] = &cell; });
+    } else {
+      const auto cells = batch.Reset<Cell>(rows.GetSize());
+      GatherCells(Span(), rows, batch, [cells](size_t position, Cell cell) { cells[position] = cell; });
+    }
+  }
 
   void Restore(TQArchiveReader& archive) { array_.Restore(archive); }
   void Save(TQArchiveWriter& archive) const { array_.Save(archive); }
@@ -66,7 +95,7 @@ class TQ_EXPORT DomainCells {
   void SetDomain(std::shared_ptr<TQDomain> domain) { domain_ = std::move(domain); }
   // Makes room for any index that the domain has now.
   void FitDomain();
-  // Whether every row has a string.
+  // Whether the domain has a string for every index. It need have none for 0, which a row has until it is written.
   bool AreIndexesSound() const;
 
   int32_t GetSize() const;

@@ -37,9 +37,6 @@ enum class CellOrder {
 // -1, 0 or 1 in the order of values. Pairs that have none go by type and then by payload, so that equal ones meet.
 TQ_EXPORT int CompareValues(const TQValue& a, const TQValue& b);
 
-// An ordinary value as an on-the-fly column of that type gives it. Any other stays as it is.
-void ConvertValue(TQValue& value, ColumnType type);
-
 }  // namespace tq
 
 class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
@@ -123,8 +120,9 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   void Save(TQArchiveWriter& archive) const override;
 
  protected:
-  // Takes from the spec what this class keeps of it. The column is in its frame's document by then.
-  virtual void Describe(const TQColumnSpec& spec);
+  // Takes from the spec what only this class keeps of it. The column is in its frame's document by then.
+  virtual void Describe(const TQColumnSpec&) {}
+  virtual bool KeepsAggregation() const { return true; }
   void AdoptFormula(std::unique_ptr<_TQFormula> formula);
 
   static TQSuccess NoSuchCell() { return TQFailure(ValueError::Invalid); }

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "columns/column_base.h"
+#include "columns/column_list.h"
 #include "columns/typed_access.h"
 
 // A column without cells of its own. With a formula it computes each when it is read. Without one it is a view: it
@@ -19,13 +19,13 @@ class TQ_EXPORT TQOnTheFlyColumn final : public tq::TypedGetters<TQOnTheFlyColum
   // unset marker for a plainly empty index cell. So a row without a source row of its own reads as a coded empty.
   static TQValue RawProbe() { return TQValue::EmptyWithWord(1); }
 
-  TQOnTheFlyColumn() : base_(this) {}
+  explicit TQOnTheFlyColumn(ColumnType type = ColumnType::Long) : TypedGetters(type), base_(this) {}
 
   // The column itself at first; null once the base is gone.
   _TQColumn* GetBaseColumn() const { return base_.Get(); }
   void SetBaseColumn(_TQColumn* base) { base_ = base; }
   // Null for one that is gone.
-  std::vector<_TQColumn*> GetIndexChain() const;
+  std::vector<_TQColumn*> GetIndexChain() const { return tq::GetPointers(chain_); }
   void SetIndexChain(std::span<_TQColumn* const> chain) { chain_.assign(chain.begin(), chain.end()); }
   // Makes it a view of the source through the index. A view of a view reads that one's base, through both chains.
   void ShowThrough(_TQColumn& source, _TQColumn& index);
@@ -51,16 +51,17 @@ class TQ_EXPORT TQOnTheFlyColumn final : public tq::TypedGetters<TQOnTheFlyColum
   void Save(TQArchiveWriter& archive) const override;
 
  private:
-  void Describe(const TQColumnSpec& spec) override;
+  bool KeepsAggregation() const override { return false; }
 
   bool IsInFrame(uint32_t row) const;
   TQSuccess Compute(int32_t row, TQValue& value) const;
   void ComputeCells(TQRows rows, TQBatch& batch) const;
 
+  bool HasBase() const { return base_ && base_.Get() != this; }
   bool Resolve(uint32_t& row, TQValue& value) const;
   TQSuccess LookThrough(int32_t row, TQValue& value) const;
   void LookThroughCells(TQRows rows, TQBatch& batch) const;
 
   TQWeakPtr<_TQColumn> base_;
-  std::vector<TQWeakPtr<_TQColumn>> chain_;
+  tq::ColumnList chain_;
 };

@@ -34,6 +34,7 @@ class TQ_EXPORT TQSparseValueColumn final : public tq::TypedAccess<TQSparseValue
   void Save(TQArchiveWriter& archive) const override;
 
  private:
+  bool KeepsAggregation() const override { return false; }
   void Describe(const TQColumnSpec& spec) override;
   const TQValue& At(int32_t row) const { return flags_.GetAt(row) ? exceptions_.find(row)->second : default_; }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "columns/column_base.h"
+#include "columns/column_list.h"
 #include "utilkit/bit_array.h"
 
 class TQArrayLPTQFirst;
@@ -26,7 +26,7 @@ class TQ_EXPORT TQStoredColumn : public _TQColumn {
   std::vector<_TQColumn*> GetObjectList() const;
 
   TQSuccess GrowTo(int32_t count) final { return count <= GetLength() ? TQSuccess::Ok() : SetRowCount(count); }
-  // Cell by cell, through the typed setters.
+  // Cell by cell, through SetValue.
   void WriteBuffer(int32_t first_row, int32_t count, const TQRowBuffer& buffer) override;
 
   void Restore(TQArchiveReader& archive) override;
@@ -38,7 +38,7 @@ class TQ_EXPORT TQStoredColumn : public _TQColumn {
   TQArrayBit flags_;
 
  private:
-  std::optional<std::vector<TQWeakPtr<_TQColumn>>> object_list_;
+  std::optional<tq::ColumnList> object_list_;
   // A writer knows objects by their addresses, so the list's stored form has to outlast Save.
   mutable std::unique_ptr<TQArrayLPTQFirst> saved_list_;
 };

@@ -3,64 +3,10 @@
 #include <cstdint>
 #include <span>
 
-#include "columns/cell_arrays.h"
-#include "columns/stored_column.h"
-#include "columns/typed_access.h"
+#include "columns/typed_column.h"
 #include "utilkit/date_array.h"
 
 namespace tq {
-
-// A column with one cell of one type for each row. A flagged row is empty or an error, and its cell holds the value's
-// code in the column's own form.
-template <class Cells, ColumnType kType>
-class TQ_EXPORT TypedColumn : public TypedAccess<TypedColumn<Cells, kType>, TQStoredColumn> {
- public:
-  using Cell = typename Cells::Cell;
-
-  explicit TypedColumn(StorageKind storage = StorageKind::Stored)
-      : TypedAccess<TypedColumn, TQStoredColumn>(kType, storage) {}
-
-  bool IsFlagged(int32_t row) const { return this->flags_.GetAt(row); }
-
-  template <class T>
-  TQSuccess Get(int32_t row, T& value) const;
-  template <class T>
-  TQSuccess Set(int32_t row, const T& value);
-
-  TQSuccess GetValue(int32_t row, TQValue& value) const final;
-  TQSuccess SetValue(int32_t row, const TQValue& value) final;
-  int CompareRows(int32_t a, int32_t b) const final;
-  CellOrder GetCellOrder() const final { return kType == ColumnType::Blob ? CellOrder::None : CellOrder::ByCell; }
-  TQSuccess Compact() final;
-  TQSuccess SetRowCount(int32_t count) final;
-  void ReadCells(TQRows rows, TQBatch& batch) const final;
-  void WriteBuffer(int32_t first_row, int32_t count, const TQRowBuffer& buffer) final;
-
-  void Restore(TQArchiveReader& archive) override;
-  void Save(TQArchiveWriter& archive) const override;
-
- protected:
-  Cells cells_;
-
- private:
-  const Cell* FindCell(int32_t row) const { return this->HasRow(row) ? cells_.Find(row) : nullptr; }
-  TQSuccess Store(int32_t row, const Cell& cell, bool flagged);
-  TQSuccess StoreCode(int32_t row, int32_t code);
-  TQSuccess StoreError(int32_t row, ValueError error, TQSuccess answer);
-  template <class T>
-  TQSuccess SetOrReject(int32_t row, const T& value);
-  bool AppendBlock(int32_t count, const TQRowBuffer& buffer);
-};
-
-extern template class TypedColumn<PlainCells<TQArraySLong>, ColumnType::Long>;
-extern template class TypedColumn<PlainCells<TQArrayULong>, ColumnType::ULong>;
-extern template class TypedColumn<PlainCells<TQArrayDouble>, ColumnType::Double>;
-extern template class TypedColumn<PlainCells<TQArrayTQBasicVornTime>, ColumnType::Time>;
-extern template class TypedColumn<PlainCells<TQArrayTQBasicVornDate>, ColumnType::Date>;
-extern template class TypedColumn<PlainCells<TQArrayTQBasicVornDateTime>, ColumnType::DateTime>;
-extern template class TypedColumn<PlainCells<TQArrayTQString>, ColumnType::String>;
-extern template class TypedColumn<PlainCells<TQArrayTQString>, ColumnType::Blob>;
-extern template class TypedColumn<DomainCells, ColumnType::String>;
 
 template <class Array, ColumnType kType>
 using PlainColumn = TypedColumn<PlainCells<Array>, kType>;
@@ -111,7 +57,7 @@ class TQ_EXPORT TQBlobColumn final : public tq::PlainColumn<TQArrayTQString, Col
   TQSuccess GetCellKey(int32_t row, TQString& key) const override;
 
  private:
-  void Describe(const TQColumnSpec&) override {}
+  bool KeepsAggregation() const override { return false; }
 };
 
 // It shares its domain with the document, which does not delete one that is in use.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tqldb/instruction.h"
@@ -42,6 +43,7 @@ class TQ_EXPORT Expression {
 
  private:
   Expression() = default;
+  Expression(TQValue value, std::optional<std::string> text) : value_(std::move(value)), text_(std::move(text)) {}
 
   const char* function_ = nullptr;  // of a call
   std::vector<Expression> arguments_;

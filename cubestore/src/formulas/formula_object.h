@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "cubestore/formula.h"
 #include "graph/dependency_node.h"
@@ -30,8 +31,6 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
 
   // Like SetText for a formula that the store writes itself, but no name is looked up, and nothing is folded.
   TQSuccess Define(const tq::Expression& expression);
-  // What the owner does to refresh: compiles the text, or links the owner to the arguments of a bound tree.
-  TQSuccess Rebuild();
   // The result for one row.
   TQSuccess Evaluate(uint32_t row, TQValue& result) const;
 
@@ -66,8 +65,13 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   _TQFrame* GetOwnerFrame() const;
   bool IsBound() const { return text_.IsEmpty() && instruction_ && state_ != FormulaState::Failed; }
   bool CanRun() const { return instruction_ && state_ != FormulaState::Failed; }
+  bool IsOwnerValid() const { return owner_ && owner_->IsValid(); }
+  void StoreText(const TQString& text);
+  template <class Build>
+  TQSuccess Redefine(const TQString& text, Build build);
   template <class Build>
   TQSuccess Replace(Build build);
+  std::vector<TQDependencyNode*> GetNamedNodes() const;
   void DropLinks();
   void LinkArguments();
 

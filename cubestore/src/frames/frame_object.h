@@ -41,6 +41,7 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   _TQColumn* FindColumn(const TQString& name) const { return columns_by_name_.Find(name); }
   _TQFormula* FindFormula(const TQString& name) const;
   _TQFormula* GetDefiningFormula() const;
+  TQString GetDefiningFormulaName() const;
   _TQColumn* CreateColumn(const TQColumnSpec& spec);
   // The formula of that name, added when there is none.
   _TQFormula& FindOrAddFormula(const TQString& name);
@@ -104,21 +105,24 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   };
 
   bool DiscardState() override;
+  bool IsNeeded() const override;
 
   _TQColumn* ColumnAt(int32_t index) const;
   // The hidden ones too.
   std::vector<_TQColumn*> GetAllColumns() const;
-  std::unique_ptr<_TQColumn>* FindHolder(const TQColumn* column);
+  template <class Choose>
+  bool RemoveColumnsIf(Choose choose);
   std::unique_ptr<_TQColumn>& MakeRoomFor(const TQString& name);
   _TQColumn& TakeIn(std::unique_ptr<_TQColumn> column);
   _TQFormula& TakeIn(const TQString& name, std::unique_ptr<_TQFormula> formula);
 
+  TQSuccess RefreshFormulas();
   TQSuccess RefreshFormula(_TQFormula& formula);
   TQSuccess RunForEffect(_TQFormula& formula);
 
   void RestoreColumns(TQArchiveReader& archive);
   void RestoreFormulas(TQArchiveReader& archive);
-  void RestoreSortKeys(TQArchiveReader& archive);
+  void RestoreSortKeys(TQArchiveReader& archive, double version);
 
   std::vector<std::unique_ptr<_TQColumn>> columns_;
   std::array<std::unique_ptr<_TQColumn>, kHiddenNames.size()> hidden_columns_;

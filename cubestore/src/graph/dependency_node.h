@@ -94,18 +94,26 @@ class TQ_EXPORT TQDependencyNode : public TQReferable {
  protected:
   tq::NodePool* GetPool() const { return pool_; }
   void Join(tq::NodePool& pool);
+  void SetPersistent(bool persistent) { persistent_ = persistent; }
   // Takes the node out of everyone's reach. A destructor that deletes other nodes calls it first.
   void Withdraw();
+
+  // The number by which the values in a stream refer to a frame or a column.
+  void SaveReferenceIndex(TQArchiveWriter& archive) const;
+  void RestoreReferenceIndex(TQArchiveReader& archive);
 
   // Invalidates this node and everything that depends on it, as far as they are valid.
   TQSuccess SpreadInvalidation();
   // Called for each node that this reaches. False when it is of a kind that stays valid.
   virtual bool DiscardState() { return false; }
-  // Refreshes every one, and fails when one of them does.
+  // Whether a dependant keeps it alive once it is retired.
+  virtual bool IsNeeded() const { return !dependants_.empty(); }
+  // Refreshes each that is not retired, and fails when one of them does.
   TQSuccess RefreshDependencies();
 
  private:
   void Link(TQDependencyNode& source);
+  void Unlink(TQDependencyNode& source);
   bool IsLinkedTo(const TQDependencyNode& source) const;
   void Delete();
 

@@ -101,6 +101,7 @@ class TQ_EXPORT _TQLDB final : public TQLDB {
 
   // Null for a frame of another document.
   _TQFrame* AsOwnFrame(TQFrame* frame) const;
+  _TQFrame* CopyFrame(_TQFrame& original);
   std::vector<TQString> RestoreDomains(TQArchiveReader& archive);
 
   intptr_t data_word_ = 0;

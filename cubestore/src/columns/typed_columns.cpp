@@ -1,0 +1,52 @@
+#include "columns/typed_columns.h"
+
+#include <algorithm>
+
+#include "store/document.h"
+
+TQ_DEFINE_CREATABLE_CLASS(TQStoredIntegerColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredULongColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredDoubleColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredTimeColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredDateColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredDateTimeColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQStoredStringColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQBlobColumn, TQStoredColumn);
+TQ_DEFINE_CREATABLE_CLASS(TQIndexedStringColumn, TQStoredColumn);
+
+TQSuccess TQStoredULongColumn::Assign(std::span<const uint32_t> cells) {
+  SetRowCount(0);
+  may_have_flags_ = false;
+  if (cells.size() > INT32_MAX || !SetRowCount(static_cast<int32_t>(cells.size()))) return TQSuccess::Failure();
+  std::ranges::copy(cells, cells_.Span().begin());
+  return TQSuccess::Ok();
+}
+
+TQSuccess TQBlobColumn::GetCellKey(int32_t row, TQString& key) const {
+  key = GetName();
+  TQString text;
+  if (const TQSuccess status = GetText(row, text); !status) return status;
+  key += '#';
+  key.AppendNumber(row + 1);
+  return TQSuccess::Ok();
+}
+
+void TQIndexedStringColumn::Describe(const TQColumnSpec& spec) {
+  SetDomainName(spec.domain_name.IsEmpty() ? spec.name : spec.domain_name);
+  cells_.SetDomain(GetStore()->GetOrCreateDomain(GetDomainName()));
+  cells_.FitDomain();
+}
+
+TQSuccess TQIndexedStringColumn::SetDomain(TQDomain* domain) {
+  const TQString* name = GetStore() ? GetStore()->FindDomainName(domain) : nullptr;
+  if (!name) return TQSuccess::Failure();
+  cells_.SetDomain(GetStore()->FindDomain(*name));
+  return SetDomainName(*name);
+}
+
+void TQIndexedStringColumn::Restore(TQArchiveReader& archive) {
+  TypedColumn::Restore(archive);
+  if (archive.HasFailed()) return;
+  cells_.SetDomain(GetStore()->FindDomain(GetDomainName().IsEmpty() ? GetName() : GetDomainName()));
+  if (!cells_.GetDomain() || !cells_.AreIndexesSound()) archive.Fail();
+}

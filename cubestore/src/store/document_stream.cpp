@@ -1,0 +1,139 @@
+// The document's stored form, and the table that binds the references in it.
+
+#include <algorithm>
+#include <utility>
+
+#include "containerstore/stream.h"
+#include "corekit/container_forms.h"
+#include "store/document.h"
+#include "store/loading.h"
+
+namespace {
+
+constexpr char kStreamName[] = "Data";
+constexpr char kTag[] = "v1.04";
+constexpr char kLabel[] = "LDB v1.04";
+constexpr char kLabelOfAnyVersion[] = "LDB";
+
+bool IsReadable(const TQVersionTag& header) {
+  return header.GetLabel().View().starts_with(kLabelOfAnyVersion) && header.GetNumber() > 0 &&
+         header.GetNumber() <= tq::kCurrentVersion;
+}
+
+std::vector<_TQFrame*> RestoreFrames(TQArchiveReader& archive) {
+  std::vector<_TQFrame*> frames;
+  for (int32_t left = archive.ReadCount(); left > 0 && !archive.HasFailed(); --left) {
+    frames.push_back(tq::Loading::Read<_TQFrame>(archive, tq::Presence::Required));
+  }
+  return frames;
+}
+
+}  // namespace
+
+TQSuccess _TQLDB::SaveToContainer(TQContainerNode& node) {
+  const TQContainerStreamPtr stream = node.NodeOpenOrCreateStream(kStreamName);
+  std::unique_ptr<TQOutArchive> bytes = stream ? stream->StreamGetWriter() : nullptr;
+  if (!bytes) return TQSuccess::Failure();
+  SetCurrentLDB(this);
+  TQArchiveWriter writer(bytes.get(), TQVersionTag(kTag, kLabel, tq::kCurrentVersion));
+  Save(writer);
+  const bool written = !writer.HasFailed();
+  return TQSuccess::If(stream->StreamReleaseWriter(std::move(bytes)).IsSuccess() && written);
+}
+
+TQSuccess _TQLDB::LoadFromContainer(TQContainerNode& node) {
+  const TQContainerStreamPtr stream = node.NodeOpenStream(kStreamName);
+  const std::unique_ptr<TQInArchive> bytes = stream ? stream->StreamGetReader() : nullptr;
+  if (!bytes) return TQSuccess::Failure();
+  TQArchiveReader reader(bytes.get());
+  if (reader.HasFailed() || !IsReadable(reader.GetHeader())) return TQSuccess::Failure();
+  SetCurrentLDB(this);
+  Restore(reader);
+  return TQSuccess::If(!reader.HasFailed());
+}
+
+void _TQLDB::Save(TQArchiveWriter& archive) const {
+  references_ = {};
+  archive << domains_.GetCount();
+  for (const auto& [name, domain] : domains_) {
+    archive << name;
+    domain->Save(archive);
+  }
+
+  std::vector<const _TQFrame*> persistent;
+  for (const auto& frame : frames_.List()) {
+    if (frame->IsPersistent()) persistent.push_back(frame.Get());
+  }
+  TQSaveSequence(archive, persistent);
+  references_ = {};
+  // A reader forgets the document's objects here.
+  archive.ResetTable();
+}
+
+void _TQLDB::Restore(TQArchiveReader& archive) {
+  references_ = {};
+  const std::vector<TQString> new_domains = RestoreDomains(archive);
+  tq::Loading loading(nodes_, archive);
+  const std::vector<_TQFrame*> frames = RestoreFrames(archive);
+  loading.CheckLinks();
+
+  if (archive.HasFailed()) {
+    for (const TQString& name : new_domains) domains_.RemoveKey(name);
+  } else {
+    for (const auto& [index, reference] : references_.pending) reference.Bind(GetReference(index));
+    for (_TQFrame* frame : frames) {
+      if (FindFrame(frame->GetName())) continue;
+      frames_.Enter(frame->GetName(), *frame);
+      frame->Reinstate();
+    }
+  }
+  references_ = {};
+}
+
+// Answers the names that it added.
+std::vector<TQString> _TQLDB::RestoreDomains(TQArchiveReader& archive) {
+  std::vector<TQString> added;
+  for (int32_t left = archive.ReadCount(); left > 0 && !archive.HasFailed(); --left) {
+    const auto name = archive.ReadValue<TQString>();
+    auto domain = std::make_shared<TQDomain>();
+    domain->Restore(archive);
+    if (domains_.Find(name)) continue;
+    domains_.SetAt(name, std::move(domain));
+    added.push_back(name);
+  }
+  return added;
+}
+
+int32_t _TQLDB::FindReferenceIndex(const TQReferable* object) const {
+  const auto found = references_.indexes.find(object);
+  return found == references_.indexes.end() ? kNoIndex : found->second;
+}
+
+TQSuccess _TQLDB::SetReference(int32_t index, TQReferable* object) {
+  if (index < 0) return TQSuccess::Failure();
+  references_.objects[index] = TQObjectRef(object);
+  references_.indexes.emplace(object, index);
+  return TQSuccess::Ok();
+}
+
+int32_t _TQLDB::GetReferenceIndex(TQReferable* object) {
+  if (const int32_t index = FindReferenceIndex(object); index != kNoIndex) return index;
+  SetReference(references_.next_index, object);
+  return references_.next_index++;
+}
+
+TQReferable* _TQLDB::GetReference(int32_t index) const {
+  const auto found = references_.objects.find(index);
+  return found == references_.objects.end() ? nullptr : found->second.Get();
+}
+
+int32_t _TQLDB::FindPending(int32_t index) const {
+  const auto& pending = references_.pending;
+  const auto found = std::ranges::find(pending, index, &References::Pending::index);
+  return found == pending.end() ? kNoIndex : static_cast<int32_t>(found - pending.begin());
+}
+
+void _TQLDB::AddPending(int32_t index, const TQObjectRef& reference) {
+  references_.pending.push_back({index, reference});
+  IncrementPendingCount();
+}

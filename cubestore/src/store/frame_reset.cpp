@@ -1,0 +1,106 @@
+// Rebuilding a frame, empty, from its definition.
+
+#include <optional>
+
+#include "columns/on_the_fly_column.h"
+#include "formulas/formula_object.h"
+#include "store/document.h"
+
+namespace {
+
+// What is left of a frame without its data.
+class Definition {
+ public:
+  explicit Definition(const _TQFrame& frame) : name_(frame.GetName()), persistent_(frame.IsPersistent()) {
+    if (const _TQFormula* formula = frame.GetDefiningFormula()) {
+      formula_ = {frame.GetDefiningFormulaName(), formula->GetText()};
+    }
+    for (const _TQColumn* column : frame.GetColumns()) {
+      if (formula_ && column->GetAttribute() != ColumnAttribute::Kept) continue;
+      columns_.push_back(column->GetSpec());
+      const _TQFormula* formula = column->GetFormula();
+      if (formula && !formula->GetText().IsEmpty()) computed_.push_back({column->GetName(), formula->GetText()});
+    }
+  }
+
+  // So that the new columns start with fresh ones. Those that another column still uses stay.
+  void DeleteDomains(_TQLDB& document) const {
+    for (const TQColumnSpec& column : columns_) {
+      if (column.storage == StorageKind::Indexed) document.DeleteDomain(column.domain_name);
+    }
+  }
+
+  // Goes on after a failure, so that no formula's text is lost.
+  TQSuccess Build(_TQLDB& document) const {
+    TQFrameKey key;
+    key.name = name_;
+    key.persistent = persistent_;
+    key.columns = columns_;
+    TQFrame* created = nullptr;
+    if (!document.CreateFrameFromKey(key, created)) return TQSuccess::Failure();
+    auto& frame = static_cast<_TQFrame&>(*created);
+
+    std::vector<TQWeakPtr<_TQColumn>> columns;
+    for (const NamedText& computed : computed_) columns.emplace_back(frame.FindColumn(computed.name));
+    bool complete = true;
+    if (formula_) {
+      frame.FindOrAddFormula(formula_->name).SetText(formula_->text);
+      complete = frame.Refresh().IsSuccess();
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+      // A column that the set operator has replaced has the formula that suits the new rows.
+      const bool is_still_there = columns[i] && !columns[i]->IsRetired();
+      TQFormula* formula = nullptr;
+      if (is_still_there && (!columns[i]->NewFormula(formula) || !formula->SetText(computed_[i].text)))
+        complete = false;
+    }
+    return TQSuccess::If(complete);
+  }
+
+ private:
+  struct NamedText {
+    TQString name;
+    TQString text;
+  };
+
+  TQString name_;
+  bool persistent_;
+  std::optional<NamedText> formula_;
+  std::vector<TQColumnSpec> columns_;
+  std::vector<NamedText> computed_;
+};
+
+std::vector<TQWeakPtr<_TQFrame>> GetSources(const _TQFrame& frame) {
+  std::vector<TQWeakPtr<_TQFrame>> sources;
+  for (TQDependencyNode* node : frame.GetDependencies()) sources.emplace_back(dynamic_cast<_TQFrame*>(node));
+  return sources;
+}
+
+bool IsRegistered(const _TQFrame& frame) { return frame.GetStore()->FindFrame(frame.GetName()) == &frame; }
+
+// Its name must be free for the new frame, and its formula must have a text to define that with.
+bool CanBeRebuilt(const _TQFrame& frame) {
+  const _TQFormula* formula = frame.GetDefiningFormula();
+  return (IsRegistered(frame) || !frame.GetStore()->FindFrame(frame.GetName())) &&
+         !(formula && formula->GetText().IsEmpty());
+}
+
+}  // namespace
+
+TQSuccess _TQLDB::ResetFrame(TQFrame* frame) {
+  const TQWeakPtr<_TQFrame> old = AsOwnFrame(frame);
+  const tq::NodePool::Descent descent(nodes_);
+  if (!old || !CanBeRebuilt(*old.Get()) || descent.IsTooDeep()) return TQSuccess::Failure();
+
+  // A source that is not registered is a temporary frame, or has been reset on the way to another.
+  const std::vector<TQWeakPtr<_TQFrame>> sources = GetSources(*old.Get());
+  for (const auto& source : sources) {
+    if (source && IsRegistered(*source.Get()) && !ResetFrame(source.Get())) return TQSuccess::Failure();
+  }
+  if (!old) return TQSuccess::Failure();
+
+  const Definition definition(*old.Get());
+  ReleaseFrame(old.Get());
+  definition.DeleteDomains(*this);
+  return definition.Build(*this);
+}
