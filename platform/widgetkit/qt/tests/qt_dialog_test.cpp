@@ -136,7 +136,8 @@ TEST_F(QtDialog, AnswersTheKeyboard) {
   Inspect([&] {
     Press(Qt::Key_C);
     EXPECT_EQ(dialog_.name.GetText(), "abc");
-    for (const ControlId next : {Sample::kDriver, Sample::kShared, Sample::kRemember, Sample::kList, Sample::kTable}) {
+    for (const ControlId next :
+         {Sample::kDriver, Sample::kScroll, Sample::kShared, Sample::kRemember, Sample::kList, Sample::kTable}) {
       Press(Qt::Key_Tab);
       EXPECT_EQ(dialog_.GetFocus(), next);
     }
