@@ -3,6 +3,7 @@
 
 #include "function_fixture.h"
 #include "support/settings.h"
+#include "tqldb/instruction.h"
 
 namespace tq::test {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(ScalarFunctions, WorkOnTexts) {
           {"MATCH(\"abc\",\"a*?\")", false},
           {"MATCH(\"abc\",\"a\\*\")", true},
           {"MATCH(\"a*b\",\"a*\")", false},
-          {"MATCH(\"abXabc\",\"*ab*bc\")", false},
+          {"MATCH(\"abXabc\",\"*ab*cb\")", false},
           {"MATCH(\"abXabc\",\"*b*bc\")", true},
           {"MATCH(FILL(\"a\",200),CONCAT(FILL(\"*a\",50),\"b\"))", false}});
 }

@@ -17,10 +17,11 @@ class UserLibraries : public FunctionFixture {
     WriteFile(PathOf(file), ReadFile(os::GetLibraryFolder() + "/lib" + library + ".so"));
   }
 
-  // Answers how many functions there are then.
-  size_t Build() {
+  // Answers how many functions came on top of the built-in ones.
+  int32_t Build() {
+    const int32_t before = functions_->GetEntries().GetCount();
     EXPECT_TRUE(BuildFunctionDictionary(*functions_, libraries_).IsSuccess());
-    return static_cast<size_t>(functions_->GetEntries().GetCount());
+    return functions_->GetEntries().GetCount() - before;
   }
 
   TQDictionaryLPTQFirst libraries_;
@@ -31,7 +32,7 @@ TEST_F(UserLibraries, AddTheirFunctionsButReplaceNone) {
   Install("example_functions", "z.so");
   WriteFile(PathOf("m.so"), "no library");
   Install("clashing_functions", "a.so");
-  EXPECT_EQ(Build(), 116U + 3);
+  EXPECT_EQ(Build(), 3);
   EXPECT_EQ(libraries_.GetCount(), 2);
   Expect({{"GROSS(200,GROSS(10,100))", 240.0},
           {"UPPER(REVERSE(\"abc\"))", "CBA"},
@@ -42,7 +43,7 @@ TEST_F(UserLibraries, AddTheirFunctionsButReplaceNone) {
 TEST_F(UserLibraries, AreNotLoadedWhenTheUserForbidsIt) {
   Install("example_functions", "example.so");
   WriteUserSettings("[Users.Default.Applications.Default.Options.General]\nLoadUserLibs = false\n");
-  EXPECT_EQ(Build(), 116U);
+  EXPECT_EQ(Build(), 0);
 }
 
 TEST_F(UserLibraries, ADocumentOutlastsAMissingOne) {
