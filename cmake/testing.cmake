@@ -6,18 +6,19 @@ if(TQ_BUILD_TESTS)
   include(GoogleTest)
 endif()
 
-# tq_add_tests(<library> SOURCES <file>... [LINKS <target>...] [LOADS <target>...])
+# tq_add_tests(<library> SOURCES <file>... [LINKS <target>...] [LOADS <target>...] [TOGETHER <word>])
 #
 # Builds bin/<library>_tests. CTest runs each test in a process of its own, under the label <library>.
 #
 #   SOURCES  relative to tests/
 #   LINKS    what the tests call besides the library
 #   LOADS    plug-ins and programs that the tests reach at run time
+#   TOGETHER the tests with this word in their names share one process, because what they need is slow to start
 function(tq_add_tests library)
   if(NOT TQ_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS;LOADS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TOGETHER" "SOURCES;LINKS;LOADS")
   list(TRANSFORM arg_SOURCES PREPEND tests/)
 
   add_executable(${library}_tests ${arg_SOURCES})
@@ -27,7 +28,13 @@ function(tq_add_tests library)
   # Optimising the tests themselves would double the time of a build.
   target_compile_options(${library}_tests PRIVATE -O0)
   add_dependencies(${library}_tests ${library} ${arg_LOADS})
-  gtest_discover_tests(${library}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${library})
+  if(arg_TOGETHER)
+    set(apart TEST_FILTER "-*${arg_TOGETHER}*")
+    add_test(NAME ${library}.${arg_TOGETHER} COMMAND ${library}_tests "--gtest_filter=*${arg_TOGETHER}*")
+    set_tests_properties(${library}.${arg_TOGETHER} PROPERTIES LABELS ${library})
+  endif()
+  gtest_discover_tests(${library}_tests ${apart}
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${library})
 endfunction()
 
 # tq_add_test_support(<library> [SOURCES <file>...] [LINKS <target>...])

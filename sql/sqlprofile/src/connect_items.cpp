@@ -31,15 +31,28 @@ size_t ItemLength(std::string_view text, std::string_view separator) {
   return length;
 }
 
+// The length of the value in braces that the text starts with; 0 unless they close where an item can end.
+size_t BracedLength(std::string_view text, std::string_view separator) {
+  if (!text.starts_with('{')) return 0;
+  size_t brace = text.find('}');
+  while (brace != text.npos && text.substr(brace).starts_with("}}")) brace = text.find('}', brace + 2);
+  if (brace == text.npos) return 0;
+  const std::string_view rest = text.substr(brace + 1);
+  return rest.empty() || StartsWithSeparator(rest, separator) ? brace + 1 : 0;
+}
+
 }  // namespace
 
-std::vector<ConnectItem> ScanItems(std::string_view text, std::string_view separator) {
+std::vector<ConnectItem> ScanItems(std::string_view text, std::string_view separator, Braces braces) {
   std::vector<ConnectItem> items;
   while (StartsWithSeparator(text, separator) || !Trimmed(text).empty()) {
-    const size_t length = ItemLength(text, separator);
-    const auto [key, value] = SplitAt(text.substr(0, length), '=');
-    items.push_back({Trimmed(key), value.value_or(text.substr(length, 0)), value.has_value(), length < text.size()});
-    text.remove_prefix(std::min(length + separator.size(), text.size()));
+    size_t end = ItemLength(text, separator);
+    const auto [key, value] = SplitAt(text.substr(0, end), '=');
+    const size_t start = value ? key.size() + 1 : end;
+    const size_t braced = braces == Braces::Honour ? BracedLength(text.substr(start), separator) : 0;
+    if (braced != 0) end = start + braced;
+    items.push_back({Trimmed(key), text.substr(start, end - start), value.has_value(), end < text.size(), braced != 0});
+    text.remove_prefix(std::min(end + separator.size(), text.size()));
   }
   return items;
 }

@@ -15,10 +15,15 @@ struct ConnectItem {
   std::string_view value;  // still escaped
   bool has_value = false;  // whether there is an "="
   bool closed = false;     // by a separator
+  bool braced = false;
 };
 
+// Within ODBC's braces a separator and a backslash are ordinary characters, and "}}" is a brace.
+enum class Braces { Ignore, Honour };
+
 // Blanks behind the last separator are no item.
-std::vector<ConnectItem> ScanItems(std::string_view text, std::string_view separator = kItemSeparator);
+std::vector<ConnectItem> ScanItems(std::string_view text, std::string_view separator = kItemSeparator,
+                                   Braces braces = Braces::Ignore);
 // Null when there is none.
 const ConnectItem* FindItem(const std::vector<ConnectItem>& items, std::string_view key);
 

@@ -1,10 +1,8 @@
 #include "sqlprofile/connect_string.h"
 
-#include <algorithm>
 #include <string>
 
 #include "connect_items.h"
-#include "text.h"
 
 using tq::ConnectItem;
 
@@ -23,13 +21,24 @@ void CloseLastItem(std::string& text, std::string_view separator) {
   text += separator;
 }
 
-// The length of a value in ODBC's braces, within which "}}" is a brace and a separator is an ordinary character. 0 for
-// a value that does not start with one; and all of the text when the brace is never closed.
-size_t BracedLength(std::string_view text) {
-  if (!tq::TrimmedLeft(text).starts_with('{')) return 0;
-  size_t brace = text.find('}');
-  while (brace != std::string_view::npos && text.substr(brace).starts_with("}}")) brace = text.find('}', brace + 2);
-  return std::min(brace, text.size());
+TQString PlainValue(const ConnectItem& item, std::string_view separator) {
+  if (!item.braced) return TQString(tq::UnescapeValue(item.value, separator));
+  TQString value(item.value.substr(1, item.value.size() - 2));
+  value.Replace("}}", "}");
+  return value;
+}
+
+bool MaskPasswords(std::string& text, tq::Braces braces) {
+  std::string masked;
+  size_t done = 0;
+  for (const ConnectItem& item : tq::ScanItems(text, tq::kItemSeparator, braces)) {
+    if (!item.has_value || !TQSqlProfile_IsPasswordKey(TQString(item.key))) continue;
+    const size_t start = OffsetIn(text, item.value);
+    masked.append(text, done, start - done).append("***");
+    done = start + item.value.size();
+  }
+  text.replace(0, done, masked);
+  return done != 0;
 }
 
 }  // namespace
@@ -80,9 +89,8 @@ TQSuccess TQConnectString::SetSeparator(const TQString& separator) {
 
 std::vector<TQConnectString::Item> TQConnectString::GetItems() const {
   std::vector<Item> items;
-  for (const ConnectItem& item : tq::ScanItems(text_.View(), separator_.View())) {
-    if (item.has_value)
-      items.push_back({TQString(item.key), TQString(tq::UnescapeValue(item.value, separator_.View()))});
+  for (const ConnectItem& item : tq::ScanItems(text_.View(), separator_.View(), tq::Braces::Honour)) {
+    if (item.has_value) items.push_back({TQString(item.key), PlainValue(item, separator_.View())});
   }
   return items;
 }
@@ -93,22 +101,11 @@ bool TQSqlProfile_IsPasswordKey(const TQString& key) {
   return capitals == "PWD" || capitals.View().ends_with("PASSWORD");
 }
 
+// Not every driver knows braces, so what is a password by either reading is masked.
 TQSuccess TQSqlProfile_MaskPassword(const TQString& text, TQString& masked) {
-  const std::string_view source = text.View();
-  std::string result;
-  size_t done = 0;        // what lies before has been copied or masked
-  size_t braces_end = 0;  // what starts before belongs to the password that was masked last
-  for (const ConnectItem& item : tq::ScanItems(source)) {
-    const size_t start = OffsetIn(source, item.value);
-    const bool within_braces = done < braces_end;
-    if (!within_braces) {
-      if (!item.has_value || !TQSqlProfile_IsPasswordKey(TQString(item.key))) continue;
-      result.append(source.substr(done, start - done)).append("***");
-      braces_end = start + BracedLength(source.substr(start));
-    }
-    done = start + item.value.size();
-  }
-  const bool found = !result.empty();
-  masked = result.append(source.substr(done));
+  std::string result(text.View());
+  bool found = false;
+  for (const tq::Braces braces : {tq::Braces::Honour, tq::Braces::Ignore}) found |= MaskPasswords(result, braces);
+  masked = result;
   return TQSuccess::If(found);
 }

@@ -35,7 +35,8 @@ class TQ_EXPORT TQConnectString {
   virtual const TQString& GetSeparator() const { return separator_; }
 
   const TQString& GetText() const { return text_; }
-  // In their order, a last one that is not closed included.
+  // As a driver reads them: the last need not be closed, and a value may stand in ODBC's braces instead of being
+  // escaped.
   std::vector<Item> GetItems() const;
 
  private:

@@ -1,0 +1,202 @@
+#include "conversions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "errors.h"
+#include "os/code_page.h"
+
+namespace tq::odbc {
+namespace {
+
+constexpr size_t kLongestExcerpt = 40;
+constexpr size_t kFractionDigits = 9;
+
+// For an error's text.
+std::string Excerpt(std::string_view text, size_t around = 0) {
+  return std::string(text.substr(around - std::min(around, kLongestExcerpt / 2), kLongestExcerpt));
+}
+
+[[noreturn]] void Refuse(const Problem& problem, std::string_view utf8) {
+  Fail(problem, Excerpt(os::FromUtf8(utf8).text));
+}
+
+bool IsAscii(char c) { return static_cast<uint8_t>(c) < 0x80; }
+bool IsContinuationByte(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
+
+// A cut may have split the last character.
+std::string_view WithoutLastSequence(std::string_view utf8) {
+  while (!utf8.empty() && IsContinuationByte(utf8.back())) utf8.remove_suffix(1);
+  if (!utf8.empty() && !IsAscii(utf8.back())) utf8.remove_suffix(1);
+  return utf8;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
+}
+
+double ReadDouble(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error == std::errc::result_out_of_range) Refuse(kNumberDoesNotFit, text);
+  if (error != std::errc() || end != text.end()) Refuse(kNotANumber, text);
+  return number;
+}
+
+template <class Integer>
+Integer ReadInteger(std::string_view text) {
+  Integer number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  const std::string_view rest(end, text.end());
+  const bool is_whole = rest.empty() || (rest.front() == '.' && rest.find_first_not_of('0', 1) == rest.npos);
+  if (error == std::errc() && is_whole) return number;
+  ReadDouble(text);  // says so when it is no number at all
+  Refuse(kNumberDoesNotFit, text);
+}
+
+// Reads "2024-02-29 13:05:09.25". The date or the time may be missing, as may the seconds; ISO 8601's T and Z are
+// taken.
+class TimestampReader {
+ public:
+  explicit TimestampReader(std::string_view text) : rest_(text) {}
+
+  bool Read(TQSqlTimestamp& time) {
+    const bool has_date = rest_.find('-') != rest_.npos;
+    if (has_date && !ReadDate(time)) return false;
+    const bool has_time = !has_date || Skip(' ') || Skip('T');
+    if (has_time && !ReadTime(time)) return false;
+    Skip('Z');
+    return rest_.empty();
+  }
+
+ private:
+  bool ReadDate(TQSqlTimestamp& time) {
+    return Field(time.year, 9999) && Skip('-') && Field(time.month, 12) && Skip('-') && Field(time.day, 31) &&
+           (std::chrono::year(time.year) / time.month / time.day).ok();
+  }
+
+  bool ReadTime(TQSqlTimestamp& time) {
+    if (!Field(time.hour, 23) || !Skip(':') || !Field(time.minute, 59)) return false;
+    if (Skip(':') && !Field(time.second, 59)) return false;
+    if (Skip('.')) {
+      for (size_t digit = 0; digit < kFractionDigits; ++digit) time.nanoseconds = 10 * time.nanoseconds + TakeDigit();
+    }
+    return true;
+  }
+
+  bool Field(uint16_t& value, uint16_t maximum) {
+    const auto [end, error] = std::from_chars(rest_.begin(), rest_.end(), value);
+    rest_ = {end, rest_.end()};
+    return error == std::errc() && value <= maximum;
+  }
+
+  // 0 when none comes next.
+  uint32_t TakeDigit() {
+    const char next = rest_.empty() ? '\0' : rest_.front();
+    return next >= '0' && next <= '9' && Skip(next) ? next - '0' : 0;
+  }
+
+  bool Skip(char c) {
+    const bool found = rest_.starts_with(c);
+    if (found) rest_.remove_prefix(1);
+    return found;
+  }
+
+  std::string_view rest_;
+};
+
+TQSqlTimestamp ReadTimestamp(std::string_view text) {
+  TQSqlTimestamp time{.year = 1901, .month = 1, .day = 1};
+  if (!TimestampReader(text).Read(time)) Refuse(kNotADate, text);
+  return time;
+}
+
+template <class Value>
+TQSqlLength Store(const Value& value, void* target) {
+  std::memcpy(target, &value, sizeof value);
+  return sizeof value;
+}
+
+}  // namespace
+
+std::string ToDatabase(const TQString& text) {
+  Require(text.View().find('\0') == std::string_view::npos, kNulInText);
+  return os::ToUtf8(text.View());
+}
+
+std::string FromDatabase(std::string_view utf8) {
+  os::CodePageText converted = os::FromUtf8(utf8);
+  if (converted.IsComplete()) return std::move(converted.text);
+  Fail(kOutsideCodePage, Excerpt(converted.text, os::FromUtf8(utf8.substr(0, converted.first_loss)).text.size()));
+}
+
+TQString ToString(std::string_view text) {
+  Require(text.size() <= TQString::kMaxLength, kTextTooLong);
+  return TQString(text);
+}
+
+TQSqlLength FinishReceived(SqlBufferType type, char* buffer, TQSqlLength capacity, TQSqlLength length) {
+  if (type == SqlBufferType::Binary) return length < 0 || length > capacity ? kSqlCut : length;
+
+  const bool is_cut = length < 0 || length >= capacity;
+  std::string_view text(buffer, is_cut ? strnlen(buffer, capacity - 1) : length);
+  if (!std::ranges::all_of(text, IsAscii)) {
+    const std::string converted = FromDatabase(is_cut ? WithoutLastSequence(text) : text);
+    text = {buffer, converted.copy(buffer, converted.size())};
+  }
+  buffer[text.size()] = '\0';
+  return is_cut ? kSqlCut : std::ssize(text);
+}
+
+TQSqlLength GetMinimumCapacity(SqlBufferType type) {
+  switch (type) {
+    case SqlBufferType::Text:
+    case SqlBufferType::Binary:
+      return 1;
+    case SqlBufferType::Int32:
+      return sizeof(int32_t);
+    case SqlBufferType::Int64:
+      return sizeof(int64_t);
+    case SqlBufferType::Double:
+      return sizeof(double);
+    case SqlBufferType::Timestamp:
+      return sizeof(TQSqlTimestamp);
+  }
+  Fail(kBadArgument);
+}
+
+TQSqlLength ReadScalar(std::string_view text, SqlBufferType type, void* value) {
+  text = Trimmed(text);
+  switch (type) {
+    case SqlBufferType::Int32:
+      return Store(ReadInteger<int32_t>(text), value);
+    case SqlBufferType::Int64:
+      return Store(ReadInteger<int64_t>(text), value);
+    case SqlBufferType::Double:
+      return Store(ReadDouble(text), value);
+    case SqlBufferType::Timestamp:
+      return Store(ReadTimestamp(text), value);
+    default:
+      Fail(kBadArgument);
+  }
+}
+
+std::string WriteTimestamp(const TQSqlTimestamp& time, SqlDataType type) {
+  char date[sizeof "65535-65535-65535"];
+  char clock[sizeof "65535:65535:65535.4294967295"];
+  std::snprintf(date, sizeof date, "%04u-%02u-%02u", time.year, time.month, time.day);
+  std::snprintf(clock, sizeof clock, "%02u:%02u:%02u.%09u", time.hour, time.minute, time.second, time.nanoseconds);
+  if (type == SqlDataType::Date) return date;
+
+  std::string text = type == SqlDataType::Time ? clock : std::string(date) + ' ' + clock;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
+}  // namespace tq::odbc

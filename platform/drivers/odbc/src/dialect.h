@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace tq::odbc {
+
+// What ODBC leaves open about a database.
+struct Dialect {
+  // The name in the layer's data file, which is also what the product calls itself.
+  std::string_view rdbms{};
+  const char* odbc_driver = "";
+  // Connect string items that count unless the user gives their keys.
+  const char* default_items = "";
+  bool has_server = true;
+  bool takes_braces = true;
+
+  const char* select_now = "SELECT {fn NOW()}";
+  // Takes 0 or 1 behind it. ODBC's own attribute is only a hint, which these drivers do not take.
+  const char* set_read_only = nullptr;
+
+  enum class Backslash { Unknown, Plain, EscapedAfterE };
+  Backslash backslash = Backslash::Unknown;
+};
+
+extern const Dialect kSqlite;
+extern const Dialect kPostgres;
+
+// For the name of a product or of an ODBC driver. Any other database gets a dialect of ODBC's bare promises.
+const Dialect& FindDialect(std::string_view name);
+
+}  // namespace tq::odbc
