@@ -53,11 +53,10 @@ TEST_F(ScalarFunctions, TakeAnyArguments) {
     if (function->is_set_operator) continue;
     // Every list of up to three of them.
     for (size_t code = 0; code < 1111; ++code) {
-      _TQInstruction* call = nullptr;
-      formula->NewInstruction(call);
-      call->SetName(name);
-      for (size_t rest = code; rest > 0; rest = (rest - 1) / 10) call->AddArgument(arguments[(rest - 1) % 10]);
-      call->Execute(context);
+      _TQInstruction call(dynamic_cast<TQDictionaryProvider*>(formula));
+      ASSERT_TRUE(call.SetName(name).IsSuccess());
+      for (size_t rest = code; rest > 0; rest = (rest - 1) / 10) call.AddArgument(arguments[(rest - 1) % 10]);
+      call.Execute(context);
       ASSERT_EQ(context.stack->GetCount(), 1) << name.View() << code;
       context.stack->Init();
     }
