@@ -12,6 +12,7 @@
 #include "repodefs/rdbms_connect.h"
 #include "repodefs/repository_record.h"
 #include "support/fake_agent.h"
+#include "support/fake_universe_manager.h"
 #include "support/opened_variables.h"
 #include "support/started_application.h"
 
@@ -65,7 +66,7 @@ struct Log {
   const TQUserContext* context = nullptr;
 };
 
-struct Universes : TQUniverseManagerClient {
+struct Universes : FakeUniverseManager {
   explicit Universes(Log& shared) : log(shared) {}
   void SetUp(TQBusClient* client) override { log.Note("universes up", client); }
   void Clear(TQBusClient* client) override { log.Note("universes down", client); }
