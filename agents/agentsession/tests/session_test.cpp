@@ -2,8 +2,6 @@
 
 #include "agentbus/bus.h"
 #include "agentbus/bus_error.h"
-#include "agentbus/procedure_manager.h"
-#include "agentbus/universe_manager.h"
 #include "agentsession/messages.h"
 #include "agentsession/repository_cache.h"
 #include "agentsession/user_session.h"
@@ -13,6 +11,7 @@
 #include "repodefs/repository_record.h"
 #include "support/fake_agent.h"
 #include "support/fake_universe_manager.h"
+#include "support/mock_managers.h"
 #include "support/opened_variables.h"
 #include "support/started_application.h"
 
@@ -66,7 +65,11 @@ struct Log {
   const TQUserContext* context = nullptr;
 };
 
+<<<<<<< Updated upstream
 struct Universes : FakeUniverseManager {
+=======
+struct Universes : MockUniverseManager {
+>>>>>>> Stashed changes
   explicit Universes(Log& shared) : log(shared) {}
   void SetUp(TQBusClient* client) override { log.Note("universes up", client); }
   void Clear(TQBusClient* client) override { log.Note("universes down", client); }
@@ -74,7 +77,7 @@ struct Universes : FakeUniverseManager {
   Log& log;
 };
 
-struct Procedures : TQProcedureManagerClient {
+struct Procedures : MockProcedureManager {
   explicit Procedures(Log& shared) : log(shared) {}
   void SetUp(TQBusClient* client) override { log.Note("procedures up", client); }
   void TearDown(TQBusClient* client) override { log.Note("procedures down", client); }

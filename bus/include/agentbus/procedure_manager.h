@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "agentbus/message.h"
+#include "corekit/list.h"
+
+class TQProcedureLink;
+class TQRdbmsConnectList;
 
 inline constexpr char kTQProcedureAgent[] = "SP_MNG";
 
@@ -13,6 +19,19 @@ class TQ_EXPORT TQProcedureManagerClient : public TQFirst {
   // The session calls these when it has opened, and before it closes.
   virtual void SetUp(TQBusClient* client) = 0;
   virtual void TearDown(TQBusClient* client) = 0;
+
+  // A host uses the connections between these two, since a session may fetch its lists for every use.
+  virtual void Refresh(TQBusClient* client) = 0;
+  virtual void Release(TQBusClient* client) = 0;
+  virtual TQRdbmsConnectList* GetConnections() = 0;
+
+  // Closes the link, and opens one (procstore/link.h) on the connection at that index. The manager owns it, and answers
+  // where it keeps it: null is found there after a failure, and after Close.
+  virtual TQProcedureLink* const* Open(int32_t index) = 0;
+  virtual void Close() = 0;
+
+  // The full name of the procedure at a position in a link's list.
+  virtual TQSuccess GetItemText(TQPosition position, TQString& text) const = 0;
 };
 
 // Create brings back a new manager as the object, and Release deletes it.
