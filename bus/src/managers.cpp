@@ -1,8 +1,6 @@
 // Plug-ins implement these classes and other plug-ins use them, so their type information lives here, below both.
 
 #include "agentbus/procedure_manager.h"
-#include "agentbus/universe_document.h"
-#include "agentbus/universe_exchange.h"
 #include "agentbus/universe_manager.h"
 
 TQUniverseManagerClient::~TQUniverseManagerClient() = default;
@@ -12,13 +10,3 @@ TQUniverseManagerMessage::~TQUniverseManagerMessage() = default;
 TQProcedureManagerClient::~TQProcedureManagerClient() = default;
 
 TQProcedureManagerMessage::~TQProcedureManagerMessage() = default;
-
-TQUniverse::~TQUniverse() = default;
-
-TQUniverseDocument::~TQUniverseDocument() = default;
-
-TQUniverseRequest::~TQUniverseRequest() = default;
-
-TQUniverseExchange::~TQUniverseExchange() = default;
-
-TQUniverseExchangeRequest::~TQUniverseExchangeRequest() = default;

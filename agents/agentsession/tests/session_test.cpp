@@ -2,6 +2,8 @@
 
 #include "agentbus/bus.h"
 #include "agentbus/bus_error.h"
+#include "agentbus/procedure_manager.h"
+#include "agentbus/universe_manager.h"
 #include "agentsession/messages.h"
 #include "agentsession/repository_cache.h"
 #include "agentsession/user_session.h"
@@ -11,7 +13,6 @@
 #include "repodefs/repository_record.h"
 #include "support/fake_agent.h"
 #include "support/fake_universe_manager.h"
-#include "support/mock_managers.h"
 #include "support/opened_variables.h"
 #include "support/started_application.h"
 
@@ -65,11 +66,7 @@ struct Log {
   const TQUserContext* context = nullptr;
 };
 
-<<<<<<< Updated upstream
 struct Universes : FakeUniverseManager {
-=======
-struct Universes : MockUniverseManager {
->>>>>>> Stashed changes
   explicit Universes(Log& shared) : log(shared) {}
   void SetUp(TQBusClient* client) override { log.Note("universes up", client); }
   void Clear(TQBusClient* client) override { log.Note("universes down", client); }
@@ -77,10 +74,16 @@ struct Universes : MockUniverseManager {
   Log& log;
 };
 
-struct Procedures : MockProcedureManager {
+struct Procedures : TQProcedureManagerClient {
   explicit Procedures(Log& shared) : log(shared) {}
   void SetUp(TQBusClient* client) override { log.Note("procedures up", client); }
   void TearDown(TQBusClient* client) override { log.Note("procedures down", client); }
+  void Refresh(TQBusClient*) override {}
+  void Release(TQBusClient*) override {}
+  TQRdbmsConnectList* GetConnections() override { return nullptr; }
+  TQProcedureLink* const* Open(int32_t) override { return nullptr; }
+  void Close() override {}
+  TQSuccess GetItemText(TQPosition, TQString&) const override { return {}; }
 
   Log& log;
 };

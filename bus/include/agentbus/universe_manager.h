@@ -4,22 +4,6 @@
 
 #include "agentbus/message.h"
 
-<<<<<<< Updated upstream class TQUniverseDescriptor;
-class TQUniverseDocument;
-class TQUniverseIdentifier;
-
-inline constexpr char kTQUniverseAgent[] = "UNV_MNG";
-
-// How a universe's file stands to what the repository holds.
-enum class UniverseStatus : uint32_t {
-  Local = 0,     // no repository lists it
-  Missing = 1,   // listed, and there is no file
-  Outdated = 2,  // the file is older than the repository's
-  Current = 3,
-  Unknown = 4,  // the manager has no such universe
-};
-
-=======
 class TQArrayULong;
 class TQTextsRecord;
 class TQUniverseDescriptor;
@@ -50,7 +34,6 @@ enum class UniverseUpdate : uint32_t { None = 0, Requested = 1, Done = 2 };
 
 enum class UniverseAccess : int32_t { Denied = 0, Granted = 1, NotControlled = 2 };
 
->>>>>>> Stashed changes
 // Knows the universes on this machine. A session keeps one: see TQUserContext::GetUniverseManager. It learns who the
 // user is from the client that each operation is given, and knows no universe until it is loaded. It owns the
 // descriptors that it hands out, which last until it is cleared or loaded anew. For one thread at a time.
@@ -62,20 +45,6 @@ class TQ_EXPORT TQUniverseManagerClient : public TQFirst {
   virtual void SetUp(TQBusClient* client) = 0;
   virtual void Clear(TQBusClient* client) = 0;
 
-<<<<<<< Updated upstream
-  // Makes the list of universes, unless it has one that need not be refreshed.
-  virtual int32_t Load(TQBusClient* client) = 0;
-  virtual bool HasUniverses() const = 0;
-
-  // Gives back a document that was opened.
-  virtual TQSuccess CloseUniverse(TQUniverseDocument* document, TQBusClient* client) = 0;
-  // Imports the universe first if its file is missing or outdated. Null on failure.
-  virtual TQUniverseDocument* OpenUniverse(const TQUniverseIdentifier& universe, TQBusClient* client) = 0;
-
-  // The known universe that the identifier stands for, or null. The manager owns it.
-  virtual TQUniverseDescriptor* FindDescriptor(const TQUniverseIdentifier& universe) = 0;
-  virtual UniverseStatus GetStatus(const TQUniverseIdentifier& universe) = 0;
-=======
   // Reloads if no universe is known, or if the session fetches its lists for every use. Otherwise it only counts them.
   virtual int32_t Load(TQBusClient* client) = 0;
   virtual void Reserved(intptr_t, intptr_t) = 0;
@@ -134,7 +103,6 @@ class TQ_EXPORT TQUniverseManagerClient : public TQFirst {
   // Shows an object's SQL text.
   virtual TQSuccess RunDocumentDialog3(const TQUniverseDocument* document, uint32_t object_id,
                                        tq::widgets::Window* parent) = 0;
->>>>>>> Stashed changes
 };
 
 // Create brings back a new manager as the object, and Release deletes it.

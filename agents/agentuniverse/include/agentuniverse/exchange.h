@@ -15,8 +15,6 @@ enum class UniverseImportMode : int32_t { Add = 0, Replace = 1 };
 
 class TQ_EXPORT TQUniverseExchange : public TQFirst {
  public:
-  ~TQUniverseExchange() override;
-
   // Copies each universe from the repository into its folder of the universes directory.
   virtual TQSuccess Import(const TQUniverseList& universes, UniverseImportMode mode) = 0;
 };
@@ -25,5 +23,4 @@ class TQ_EXPORT TQUniverseExchange : public TQFirst {
 class TQ_EXPORT TQUniverseExchangeRequest : public TQBusObjectMessage {
  public:
   explicit TQUniverseExchangeRequest(TQBusData data) : TQBusObjectMessage(data, kTQUniverseExchangeAgent) {}
-  ~TQUniverseExchangeRequest() override;
 };
