@@ -1,10 +1,17 @@
 #include "dialect.h"
 
-#include <algorithm>
-
-#include "os/code_page.h"
+#include "corekit/string.h"
 
 namespace tq::odbc {
+namespace {
+
+TQString Capitals(std::string_view name) {
+  TQString capitals(name);
+  capitals.MakeUpper();
+  return capitals;
+}
+
+}  // namespace
 
 // Its ODBC driver gathers a whole result at once. StepAPI=1 would spare that memory, but then it describes every
 // computed column as text.
@@ -33,7 +40,7 @@ const Dialect kPostgres{
 const Dialect& FindDialect(std::string_view name) {
   static constexpr Dialect kOther;
   for (const Dialect* dialect : {&kSqlite, &kPostgres}) {
-    if (!std::ranges::search(name, dialect->rdbms, {}, os::ToLower, os::ToLower).empty()) return *dialect;
+    if (Capitals(name).Find(Capitals(dialect->rdbms)) != TQString::kNotFound) return *dialect;
   }
   return kOther;
 }

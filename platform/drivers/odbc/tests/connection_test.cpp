@@ -95,6 +95,15 @@ TEST_P(Login, TakesOdbcsOwnFormAndHidesAWrongPassword) {
   EXPECT_THAT(ErrorsOf(*connection), testing::AllOf(HasSubstr("authentication failed"), Not(HasSubstr("hunter2"))));
 }
 
+TEST_P(Login, SpeaksUtf8ToADatabaseOfAnotherEncoding) {
+  Execute("DROP DATABASE IF EXISTS western");
+  Execute("CREATE DATABASE western ENCODING 'WIN1252' TEMPLATE template0");
+  TQSqlConnection* connection = NewConnection("DATABASE=western;" + GetLogin());
+  ASSERT_DOES(connection, Connect());
+  cursor_ = NewCursor(connection);
+  EXPECT_THAT(Select("SELECT chr(128), length('\xE9')"), ElementsAre("\x80|1"));
+}
+
 INSTANTIATE_FOR(Login, Database::PostgreSQL);
 
 TEST_F(DriverTest, SaysWhyALoginCannotWork) {

@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+// PostgreSQL's ODBC driver loses the name of the client's encoding at each connect.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:psqlodbca.so"; }
+
 namespace tq::test {
 namespace {
 
