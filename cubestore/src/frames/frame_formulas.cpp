@@ -8,6 +8,15 @@
 #include "frames/frame_view_object.h"
 #include "store/document.h"
 
+namespace {
+
+// Running one formula may remove another.
+std::vector<TQWeakPtr<_TQFormula>> Watch(const std::vector<_TQFormula*>& formulas) {
+  return {formulas.begin(), formulas.end()};
+}
+
+}  // namespace
+
 std::vector<_TQFormula*> _TQFrame::GetFormulas() const {
   std::vector<_TQFormula*> formulas;
   for (const NamedFormula& entry : formulas_) formulas.push_back(entry.formula.get());
@@ -40,6 +49,11 @@ _TQFormula& _TQFrame::TakeIn(const TQString& name, std::unique_ptr<_TQFormula> f
 _TQFormula& _TQFrame::FindOrAddFormula(const TQString& name) {
   _TQFormula* formula = FindFormula(name);
   return formula ? *formula : TakeIn(name, std::make_unique<_TQFormula>(GetPool()));
+}
+
+void _TQFrame::RemoveFormula(const TQString& name) {
+  const auto found = std::ranges::find(formulas_, name, &NamedFormula::name);
+  if (found != formulas_.end() && found != formulas_.begin() && !found->formula->IsRunning()) formulas_.erase(found);
 }
 
 TQSuccess _TQFrame::AddFormula(const TQString& name, TQFormula*& formula) {
@@ -126,8 +140,9 @@ TQSuccess _TQFrame::RefreshFormulas() {
   if (descent.IsTooDeep()) return TQSuccess::Failure();
   RemoveDependencies();
   // Not a formula that one of these adds: that has run already.
-  for (_TQFormula* formula : GetFormulas()) {
-    if (const TQSuccess status = RefreshFormula(*formula); !status) return status;
+  for (const auto& formula : Watch(GetFormulas())) {
+    if (!formula) continue;
+    if (const TQSuccess status = RefreshFormula(*formula.Get()); !status) return status;
   }
   return TQSuccess::Ok();
 }
@@ -140,8 +155,8 @@ TQSuccess _TQFrame::RefreshFormula(_TQFormula& formula) {
 
 TQSuccess _TQFrame::Recompute() {
   if (formulas_.empty()) return TQSuccess::Ok();
-  for (_TQFormula* formula : GetFormulas()) {
-    if (formula->Compile().IsSuccess()) RunForEffect(*formula);
+  for (const auto& formula : Watch(GetFormulas())) {
+    if (formula && formula->Compile().IsSuccess()) RunForEffect(*formula.Get());
   }
   MarkValid();
   return columns_by_name_.ForEach([](_TQColumn& column) {

@@ -45,6 +45,8 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   _TQColumn* CreateColumn(const TQColumnSpec& spec);
   // The formula of that name, added when there is none.
   _TQFormula& FindOrAddFormula(const TQString& name);
+  // Deletes the formula of that name, unless it defines the frame or is running.
+  void RemoveFormula(const TQString& name);
   // One of the hidden columns, empty however many rows the frame has.
   TQStoredULongColumn& CreateIndexColumn(const char* name);
   // The spec's storage kind is not looked at.

@@ -12,6 +12,9 @@ class TQBatch;
 
 namespace tq {
 
+// The column in which a PROJECTION counts its rows that are not all empty.
+inline constexpr char kProjectionCountName[] = "__ProjectionCount";
+
 // "SUM" and its like, in capitals; "NO_AGGREGATION" is Aggregation::None. Nothing for any other text.
 std::optional<Aggregation> FindAggregation(std::string_view name);
 

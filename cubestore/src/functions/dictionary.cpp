@@ -8,6 +8,7 @@
 #include "corekit/file_finder.h"
 #include "corekit/file_manager.h"
 #include "functions/builtin.h"
+#include "operators/set_operators.h"
 #include "tqldb/user_library.h"
 #include "utilkit/dictionary.h"
 #include "utilkit/object_array.h"
@@ -61,6 +62,7 @@ void EnterUserFunctions(TQFunctionDictionary& functions, decltype(OnInit)& on_in
 }  // namespace
 
 void EnterBuiltinFunctions(TQFunctionDictionary& functions) {
+  EnterSetOperators(functions);
   for (const auto family : {CalendarFunctions, LogicFunctions, NumericFunctions, TextFunctions, LookupFunctions,
                             GroupFunctions, SearchFunctions, CastFunctions}) {
     for (const Builtin& function : family()) {

@@ -15,7 +15,6 @@
 namespace tq {
 namespace {
 
-constexpr char kProjectionCountName[] = "__ProjectionCount";
 // A longer range has to fit one of the document's frames, so that no formula runs for ever.
 constexpr int64_t kLongestFreeRange = 1 << 16;
 

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "formulas/formula_object.h"
+#include "operators/join_request.h"
+#include "operators/result_builder.h"
+#include "operators/set_operators.h"
+
+namespace tq {
+namespace {
+
+// The cells of one index column.
+class JoinSide {
+ public:
+  size_t GetSize() const { return rows_.size(); }
+  void Reserve(size_t size) { rows_.reserve(size); }
+
+  void AddRow(uint32_t row) { rows_.push_back(row); }
+  void AddRows(RowSpan rows) { rows_.insert(rows_.end(), rows.begin(), rows.end()); }
+  // For rows of the other side that have no partner here.
+  void AddGap(size_t count, const TQValue& filler) {
+    if (count > 0) gaps_.push_back({rows_.size(), count, filler});
+    rows_.resize(rows_.size() + count);
+  }
+
+  _TQColumn& AddTo(ResultBuilder& result, const char* name) const {
+    _TQColumn& index = result.AddIndex(name, rows_);
+    for (const Gap& gap : gaps_) {
+      for (size_t i = 0; i < gap.size; ++i) index.SetValue(static_cast<int32_t>(gap.first + i), gap.filler);
+    }
+    return index;
+  }
+
+ private:
+  struct Gap {
+    size_t first;
+    size_t size;
+    TQValue filler;
+  };
+
+  RowList rows_;
+  std::vector<Gap> gaps_;
+};
+
+struct JoinedRows {
+  // Those without a partner are kept where their side is marked as outer.
+  void AddUnmatched(const JoinRequest& request, RowSpan of_first, RowSpan of_second, const TQValue& filler) {
+    if (request.first_mark == JoinRequest::kOuter) {
+      first.AddRows(of_first);
+      second.AddGap(of_first.size(), filler);
+    }
+    if (request.second_mark == JoinRequest::kOuter) {
+      second.AddRows(of_second);
+      first.AddGap(of_second.size(), filler);
+    }
+  }
+
+  JoinSide first;
+  JoinSide second;
+};
+
+// Rows that are left over from a key refer to its last pair, so that a view shows that partner again.
+JoinedRows PairOneToOne(const RowMatches& matches, const JoinRequest& request) {
+  JoinedRows rows;
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    const size_t pairs = std::min(first.size(), second.size());
+    rows.first.AddRows(first.first(pairs));
+    rows.second.AddRows(second.first(pairs));
+    TQValue filler;
+    if (pairs == 0) {
+      filler.SetUnset();
+    } else {
+      filler.SetCodedEmpty(static_cast<int32_t>(rows.first.GetSize() - 1));
+    }
+    rows.AddUnmatched(request, first.subspan(pairs), second.subspan(pairs), filler);
+  });
+  return rows;
+}
+
+// Nothing when there are more than a frame can hold.
+std::optional<JoinedRows> PairEachWithEach(const RowMatches& matches, const JoinRequest& request) {
+  size_t pair_count = 0;
+  matches.ForEach([&](RowSpan first, RowSpan second) { pair_count += first.size() * second.size(); });
+  if (pair_count > INT32_MAX) return std::nullopt;
+
+  JoinedRows rows;
+  rows.first.Reserve(pair_count);
+  rows.second.Reserve(pair_count);
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    if (first.empty() || second.empty()) return rows.AddUnmatched(request, first, second, TQValue());
+    for (const uint32_t row : first) {
+      for (const uint32_t partner : second) {
+        rows.first.AddRow(row);
+        rows.second.AddRow(partner);
+      }
+    }
+  });
+  return rows;
+}
+
+// The first frame's key, or the second's where the first has no row.
+Expression ReadEitherKey(ColumnPair key, const _TQColumn& first_index, const _TQColumn& second_index) {
+  const Expression first_row = Expression::Cell(first_index, CurrentRow());
+  const Expression second_row = Expression::Cell(second_index, CurrentRow());
+  return Expression::Call("IF_THEN_ELSE",
+                          {Expression::Call("IS_EMPTY", {first_row}), Expression::Cell(*key.second, second_row),
+                           Expression::Cell(*key.first, first_row)})
+      .WithoutText();
+}
+
+TQSuccess ShowJoined(const SetCall& call, const JoinRequest& request, const JoinedRows& rows) {
+  ResultBuilder result(call.owner, rows.first.GetSize());
+  _TQColumn& first_index = rows.first.AddTo(result, kTQIndex1Name);
+  _TQColumn& second_index = rows.second.AddTo(result, kTQIndex2Name);
+  const auto describe = [&](const _TQColumn* column) {
+    TQColumnSpec spec = DescribeGenerated(*column);
+    if (request.new_names.contains(column)) spec.name = request.new_names.at(column);
+    return spec;
+  };
+
+  const bool is_inner = request.first_mark == JoinRequest::kInner && request.second_mark == JoinRequest::kInner;
+  for (_TQColumn* column : call.first->GetColumns()) {
+    const auto key = std::ranges::find(request.keys, column, &ColumnPair::first);
+    if (is_inner || key == request.keys.end()) {
+      result.AddView(describe(column), *column, first_index);
+    } else {
+      result.AddFormula(describe(column), ReadEitherKey(*key, first_index, second_index), {});
+    }
+  }
+  for (_TQColumn* column : call.second->GetColumns()) {
+    const bool is_key = std::ranges::find(request.keys, column, &ColumnPair::second) != request.keys.end();
+    if (!is_key) result.AddView(describe(column), *column, second_index);
+  }
+  return result.GetStatus();
+}
+
+// The owner becomes the product, and keeps a formula that says so.
+TQSuccess JoinWithoutKeys(const SetCall& call) {
+  if (const TQSuccess status = Product(call); !status) return status;
+  // A temporary frame has no formulas, so that nothing runs it again.
+  if (!call.owner.GetDefiningFormula()) return TQSuccess::Ok();
+  Expression product = Expression::Call("PRODUCT", {Expression::Frame(*call.first), Expression::Frame(*call.second)});
+  _TQFormula& formula = call.owner.FindOrAddFormula(kProductFormulaName);
+  const TQSuccess status =
+      formula.Define(KeepTextIfInScope(std::move(product), call.owner, {&*call.first, &*call.second}));
+  call.owner.MarkValid(status.IsSuccess());
+  return status;
+}
+
+RowMatches Match(const SetCall& call, const JoinRequest& request) {
+  return {request.keys, call.first.GetRows(), call.second.GetRows()};
+}
+
+}  // namespace
+
+TQSuccess Join(const SetCall& call) {
+  const std::optional<JoinRequest> request = JoinRequest::Read(call, JoinKind::OneToOne);
+  if (!request) return kWrongArgument;
+  return ShowJoined(call, *request, PairOneToOne(Match(call, *request), *request));
+}
+
+TQSuccess JoinFull(const SetCall& call) {
+  const std::optional<JoinRequest> request = JoinRequest::Read(call, JoinKind::Full);
+  if (!request) return kWrongArgument;
+  if (request->keys.empty()) return JoinWithoutKeys(call);
+  const std::optional<JoinedRows> rows = PairEachWithEach(Match(call, *request), *request);
+  return rows ? ShowJoined(call, *request, *rows) : kTooManyRows;
+}
+
+}  // namespace tq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "cubestore/row_sort.h"
+#include "operators/radix_sort.h"
+
+class _TQColumn;
+
+namespace tq {
+
+// A column of each of two frames.
+struct ColumnPair {
+  _TQColumn* first = nullptr;
+  _TQColumn* second = nullptr;
+};
+
+using ColumnPairs = std::vector<ColumnPair>;
+
+// The keys of some rows, read once and reduced to numbers that are ordered as the cells are. An item is a position
+// among the rows. Codes mean nothing outside the object that holds them.
+class KeyCodes final : public SortCodes {
+ public:
+  using Level = std::vector<uint64_t>;
+
+  // In the order of each key's CompareRows.
+  KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows);
+  // In the order of TQCompareRowPairs. The items are the rows of the first frame, followed by those of the second.
+  KeyCodes(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows);
+
+  // One or two for each key, and none for a key by which all rows tie.
+  std::span<const Level> GetLevels() const { return levels_; }
+  bool IsBefore(size_t a, size_t b) const;
+
+  bool Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const override;
+
+ private:
+  std::vector<Level> levels_;
+};
+
+}  // namespace tq

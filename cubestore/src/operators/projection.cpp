@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "columns/on_the_fly_column.h"
+#include "functions/aggregate.h"
+#include "operators/result_builder.h"
+#include "operators/row_filters.h"
+#include "operators/set_call.h"
+#include "operators/set_operators.h"
+
+namespace tq {
+namespace {
+
+// PROJECTION(source [, break expression | order mark], column [, aggregation], ...)
+struct ProjectionRequest {
+  struct Output {
+    _TQColumn* source;
+    Aggregation aggregation;  // None for a column to group by
+  };
+
+  _TQInstruction* ends_group = nullptr;
+  bool keeps_order = false;
+  bool has_name = false;  // even one that is no aggregation
+  std::vector<Output> outputs;
+};
+
+std::optional<ProjectionRequest> ReadRequest(const SetCall& call) {
+  ProjectionRequest request;
+  std::span<const TQValue> rest = call.arguments;
+  if (!rest.empty()) {
+    request.ends_group = rest.front().GetInstruction();
+    request.keeps_order = rest.front().GetType() == ValueType::Character;
+    if (request.ends_group || request.keeps_order) rest = rest.subspan(1);
+  }
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const TQValue& column = rest[i];
+    const bool is_named = i + 1 < rest.size() && rest[i + 1].IsString() && !column.IsString();
+    const TQValue& name = is_named ? rest[++i] : column;
+    std::optional<Aggregation> aggregation;
+    if (name.IsString()) {
+      request.has_name = true;
+      aggregation = FindAggregation(name.AsText().View());
+      // A text that names no aggregation ends the list, and takes its column with it.
+      if (!aggregation) break;
+    }
+    _TQColumn* source = call.first.FindColumn(column);
+    if (!source) return std::nullopt;
+    request.outputs.push_back(
+        {source, aggregation.value_or(request.ends_group ? source->GetAggregation() : Aggregation::None)});
+  }
+  return request;
+}
+
+RowList FindBreaks(TQRows rows, _TQInstruction& ends_group, const TQEvaluationContext& context) {
+  if (rows.GetSize() == 0) return {};
+  const size_t last = rows.GetSize() - 1;
+  RowList lasts = SelectWhere(rows.Slice(0, last), ends_group, context);
+  lasts.push_back(rows[last]);
+  return lasts;
+}
+
+// The last row of each group. Where anything is aggregated, groups are runs of neighbours.
+RowList FindGroups(const SetCall& call, const ProjectionRequest& request) {
+  const TQRows rows = call.first.GetRows();
+  if (request.ends_group) return FindBreaks(rows, *request.ends_group, call.owner.GetContext());
+
+  std::vector<TQRowSortKey> keys;
+  for (const ProjectionRequest::Output& output : request.outputs) {
+    if (output.aggregation == Aggregation::None) keys.push_back({.column = output.source});
+  }
+  if (request.has_name) return keys.size() < request.outputs.size() ? FindRunLasts(rows, keys) : ListRows(rows);
+  if (request.keeps_order) return FindRunLasts(rows, keys);
+
+  RowList lasts;
+  GroupRows(call.first->GetRowCount(), keys).ForEachGroup([&](RowSpan group) { lasts.push_back(group.back()); });
+  return lasts;
+}
+
+TQColumnSpec DescribeAggregate(ProjectionRequest::Output output) {
+  using enum Aggregation;
+  TQColumnSpec spec = DescribeAlike(*output.source);
+  if (output.aggregation == Count) spec.type = ColumnType::ULong;
+  if (output.aggregation >= Average && output.aggregation <= StDevP) spec.type = ColumnType::Double;
+  return spec;
+}
+
+void WriteAggregates(ProjectionRequest::Output output, TQRows rows, RowSpan lasts, _TQColumn& target) {
+  Aggregate aggregate(output.aggregation);
+  TQBatch batch;
+  int32_t group = 0;
+  ForEachSlice(rows, [&](size_t first, TQRows slice) {
+    output.source->ReadCells(slice, batch);
+    for (size_t done = 0; done < slice.GetSize();) {
+      const size_t group_end = size_t{lasts[group]} + 1 - first;
+      const size_t end = std::min(group_end, slice.GetSize());
+      aggregate.Add(batch, done, end - done);
+      if (end == group_end) target.SetValue(group++, aggregate.Finish());
+      done = end;
+    }
+  });
+}
+
+// For each row of the result, how many rows up to and including it have a cell that is not empty.
+RowList CountFilledRows(const _TQFrame& owner, const ProjectionRequest& request) {
+  const TQRows rows = TQRows::Range(0, owner.GetRowCount());
+  RowList counts(rows.GetSize());
+  TQBatch batch;
+  for (const ProjectionRequest::Output& output : request.outputs) {
+    // By its name, since a later column may have replaced this one.
+    const _TQColumn& column = *owner.FindColumn(output.source->GetName());
+    ForEachSlice(rows, [&](size_t, TQRows slice) {
+      column.ReadCells(slice, batch);
+      slice.ForEach([&](size_t i, uint32_t row) { counts[row] |= batch.GetMark(i).kind != TQCellMark::Kind::Empty; });
+    });
+  }
+  std::partial_sum(counts.begin(), counts.end(), counts.begin());
+  return counts;
+}
+
+TQSuccess AddCounts(ResultBuilder& result, RowSpan counts) {
+  TQColumnSpec spec;
+  spec.name = kProjectionCountName;
+  spec.type = ColumnType::ULong;
+  auto* column = static_cast<TQStoredULongColumn*>(result.AddStored(spec));
+  return column ? column->Assign(counts) : result.GetStatus();
+}
+
+// A result without views has no chain that leads back to the stored rows, so its index keeps one.
+void RecordChain(TQStoredColumn& index, const _TQFrame& source) {
+  const std::vector<_TQColumn*> columns = source.GetColumns();
+  const auto view = std::ranges::find_if(columns, &_TQColumn::AsOnTheFly);
+  std::vector<_TQColumn*> chain;
+  if (view != columns.end()) chain = (*view)->AsOnTheFly()->GetIndexChain();
+  chain.push_back(&index);
+  index.SetObjectList(chain);
+}
+
+}  // namespace
+
+TQSuccess Projection(const SetCall& call) {
+  const std::optional<ProjectionRequest> request = ReadRequest(call);
+  if (!request) return kWrongArgument;
+  const RowList lasts = FindGroups(call, *request);
+
+  ResultBuilder result(call.owner, lasts.size());
+  TQStoredULongColumn& index = result.AddIndex(kTQIndexName, lasts);
+  if (request->outputs.empty()) RecordChain(index, *call.first);
+  for (const ProjectionRequest::Output& output : request->outputs) {
+    if (output.aggregation == Aggregation::None) {
+      result.AddView(DescribeAlike(*output.source), *output.source, index);
+    } else if (_TQColumn* target = result.AddStored(DescribeAggregate(output))) {
+      WriteAggregates(output, call.first.GetRows(), lasts, *target);
+    }
+  }
+  if (!result.GetStatus()) return result.GetStatus();
+  return AddCounts(result, CountFilledRows(call.owner, *request));
+}
+
+}  // namespace tq

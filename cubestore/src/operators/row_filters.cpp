@@ -1,0 +1,56 @@
+#include "operators/row_filters.h"
+
+#include <type_traits>
+
+#include "formulas/evaluation.h"
+
+namespace tq {
+namespace {
+
+// Appends the rows for whose position passes(position) holds. It has no branch for a processor to guess wrong.
+template <class Passes>
+void AppendIf(RowList& selected, TQRows rows, Passes passes) {
+  size_t count = selected.size();
+  selected.resize(count + rows.GetSize());
+  rows.ForEach([&](size_t position, uint32_t row) {
+    selected[count] = row;
+    count += passes(position);
+  });
+  selected.resize(count);
+}
+
+}  // namespace
+
+RowList SelectWhere(TQRows rows, _TQInstruction& condition, const TQEvaluationContext& context) {
+  RowList selected;
+  TQBatch results;
+  ForEachSlice(rows, [&](size_t, TQRows slice) {
+    EvaluateRows(condition, context, slice, results);
+    if (results.Holds<TQBool>() && !results.HasMarks()) {
+      AppendIf(selected, slice, [cells = results.GetCells<TQBool>()](size_t i) { return cells[i] == TQTrue; });
+    } else {
+      AppendIf(selected, slice, [&](size_t i) { return results.GetValue(i).IsTrue(); });
+    }
+  });
+  return selected;
+}
+
+RowList SelectEqual(TQRows rows, const TQColumn& column, const TQValue& value) {
+  RowList selected;
+  TQBatch batch;
+  ForEachSlice(rows, [&](size_t, TQRows slice) {
+    column.ReadCells(slice, batch);
+    batch.Visit([&]<class Cell>(std::span<const Cell> cells) {
+      if constexpr (std::is_arithmetic_v<Cell>) {
+        if (!batch.HasMarks() && value.GetType() == TQValue(Cell()).GetType()) {
+          return AppendIf(selected, slice,
+                          [cells, wanted = static_cast<Cell>(value)](size_t i) { return cells[i] == wanted; });
+        }
+      }
+      AppendIf(selected, slice, [&](size_t i) { return batch.GetValue(i) == value; });
+    });
+  });
+  return selected;
+}
+
+}  // namespace tq

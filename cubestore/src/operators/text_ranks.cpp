@@ -1,0 +1,56 @@
+#include "operators/text_ranks.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+#include "operators/radix_sort.h"
+#include "os/code_page.h"
+
+namespace tq {
+namespace {
+
+// A code is seven characters and then how many of them are there, so a text comes before those that it is the start of.
+class TextCodes final : public SortCodes {
+ public:
+  TextCodes(std::span<const TQString> texts, TextOrder order) : texts_(texts), order_(order) {}
+
+  bool Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const override {
+    const size_t offset = level * kCharacters;
+    if (texts_[items.front()].GetLength() < offset) return false;
+    std::ranges::transform(items, codes.begin(),
+                           [&](uint32_t item) { return Encode(texts_[item].View().substr(offset, kCharacters)); });
+    return true;
+  }
+
+ private:
+  static constexpr size_t kCharacters = sizeof(uint64_t) - 1;
+
+  uint64_t Encode(std::string_view characters) const {
+    uint64_t code = characters.size();
+    int shift = kCharacters * CHAR_BIT;
+    for (const char c : characters) {
+      const uint64_t weight = order_ == TextOrder::Bytes ? static_cast<uint8_t>(c) : os::CollationWeight(c);
+      code |= weight << shift;
+      shift -= CHAR_BIT;
+    }
+    return code;
+  }
+
+  std::span<const TQString> texts_;
+  TextOrder order_;
+};
+
+}  // namespace
+
+std::vector<uint32_t> RankTexts(std::span<const TQString> texts, TextOrder order) {
+  std::vector<uint32_t> ranks(texts.size());
+  uint32_t rank = 0;
+  RadixSort(TextCodes(texts, order), texts.size()).ForEachGroup([&](std::span<const uint32_t> equal_texts) {
+    for (const uint32_t text : equal_texts) ranks[text] = rank;
+    ++rank;
+  });
+  return ranks;
+}
+
+}  // namespace tq

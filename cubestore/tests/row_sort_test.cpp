@@ -1,0 +1,193 @@
+#include "cubestore/row_sort.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "function_fixture.h"
+#include "operators/comparison_sort.h"
+#include "random_frames.h"
+
+namespace tq::test {
+namespace {
+
+using Rows = std::vector<uint32_t>;
+using Keys = std::vector<TQRowSortKey>;
+using enum ColumnType;
+
+const std::vector<TestColumn> kEveryKind = {
+    {"long", Long}, {"ulong", ULong},       {"double", Double}, {"time", Time},
+    {"date", Date}, {"datetime", DateTime}, {"text", String},   {"indexed", String, StorageKind::Indexed},
+    {"blob", Blob}, {"any", Any},
+};
+
+Rows RowsUpTo(size_t count) {
+  Rows rows(count);
+  std::iota(rows.begin(), rows.end(), 0);
+  return rows;
+}
+
+int32_t CountRows(const TQFrame& frame) {
+  int32_t count = 0;
+  frame.GetRowCount(count);
+  return count;
+}
+
+int32_t Signed(uint32_t row) { return static_cast<int32_t>(row); }
+
+bool Tie(const Keys& keys, uint32_t a, uint32_t b) {
+  return std::ranges::all_of(keys,
+                             [&](TQRowSortKey key) { return key.column->CompareRows(Signed(a), Signed(b)) == 0; });
+}
+
+class RowSort : public FunctionFixture {
+ protected:
+  void AddRandomFrame(const char* name, size_t rows) {
+    store_.AddFrame(name, kEveryKind, cells_.NextRows(kEveryKind, rows));
+  }
+
+  Keys PickKeys(const TQFrame& frame) {
+    int32_t column_count = 0;
+    frame.GetColumnCount(column_count);
+    Keys keys(1 + cells_.Below(3));
+    for (TQRowSortKey& key : keys) {
+      TQColumn* column = nullptr;
+      frame.GetColumn(Signed(cells_.Below(static_cast<uint32_t>(column_count))), column);
+      key = {cells_.Below(2) == 0 ? 'A' : 'D', column};
+    }
+    return keys;
+  }
+
+  Rows ReadIndex(const TQFrame& frame, const char* name) {
+    Rows rows(static_cast<size_t>(CountRows(frame)));
+    for (uint32_t& row : rows) ColumnOf(frame, name).GetULong(Signed(static_cast<uint32_t>(&row - rows.data())), row);
+    return rows;
+  }
+
+  RandomCells cells_{1, RandomCells::Gaps::EveryKind};
+};
+
+TEST_F(RowSort, GivesTheOrderOfTheGeneralSortOnEveryKindOfColumn) {
+  AddRandomFrame("stored", 700);
+  store_.Compute("stored", "computed", String, "CONCAT(stored/text[],stored/indexed[])");
+  store_.AddFrame("keys", {{"long"}}, cells_.NextRows({{"long"}}, 400));
+  // Views, with rows that lead to no source row or to another row's.
+  store_.Derive("joined", "JOIN(keys,stored,'+','+')");
+  store_.Column("joined", "double").SetType(Long);
+
+  for (int round = 0; round < 200; ++round) {
+    const TQFrame& frame = store_.Frame(round % 2 == 0 ? "stored" : "joined");
+    const Keys keys = PickKeys(frame);
+    const size_t presorted = cells_.Below(static_cast<uint32_t>(keys.size() + 1));
+    Rows fast = RowsUpTo(static_cast<size_t>(CountRows(frame)));
+    std::ranges::reverse(fast);
+    Rows general = fast;
+    TQSortRowsByComparison(general, keys);
+    TQSortRowsByComparison(fast, std::span(keys).first(presorted));
+    ASSERT_TRUE(TQSortRows(fast, keys, presorted).IsSuccess());
+
+    ASSERT_TRUE(std::ranges::equal(fast, general, [&](uint32_t a, uint32_t b) { return Tie(keys, a, b); })) << round;
+    std::ranges::sort(fast);
+    ASSERT_EQ(fast, RowsUpTo(fast.size())) << round;
+  }
+}
+
+TEST_F(RowSort, SortsByLaterKeysWithinTiesOnBothSidesOfTheThreshold) {
+  for (const int32_t count : {0, 1, 129, 130, 9000}) {
+    TestRows cells;
+    for (int32_t row = 0; row < count; ++row) cells.push_back({row % 3, count - row});
+    const TQFrame& frame = store_.AddFrame(std::to_string(count).c_str(), {{"a"}, {"b"}}, cells);
+    const Keys keys = {{'D', &ColumnOf(frame, "a")}, {'A', &ColumnOf(frame, "b")}};
+    Rows expected = RowsUpTo(cells.size());
+    std::ranges::sort(expected, std::greater(), [](uint32_t row) { return std::pair(row % 3, row); });
+
+    for (const size_t presorted : {0, 1}) {
+      Rows rows = RowsUpTo(cells.size());
+      TQSortRows(rows, std::span(keys).first(presorted));
+      TQSortRows(rows, keys, presorted);
+      EXPECT_EQ(rows, expected) << count;
+    }
+  }
+}
+
+TEST_F(RowSort, JoinsExactlyTheRowsWhoseValuesCompareEqual) {
+  AddRandomFrame("F", 60);
+  AddRandomFrame("G", 90);
+  for (const TestColumn& a : kEveryKind) {
+    for (const TestColumn& b : kEveryKind) {
+      // Mixed with other values, these are equal to several that differ from each other.
+      const std::set types = {a.type, b.type};
+      if (types == std::set{Any, ULong} || types == std::set{Any, DateTime}) continue;
+      const std::string formula = std::string("JOIN_FULL(F,G,F/") + a.name + ",G/" + b.name + ",\"key\")";
+      const TQFrame& joined = store_.Derive("J", formula.c_str());
+      const TQColumnPair pairs[] = {{&store_.Column("F", a.name), &store_.Column("G", b.name)}};
+      const TQColumnPair indexes = {&ColumnOf(joined, kTQIndex1Name), &ColumnOf(joined, kTQIndex2Name)};
+
+      int32_t equal_pairs = 0;
+      for (int32_t i = 0; i < 60 * 90; ++i) equal_pairs += TQCompareRowPairs(pairs, i / 90, i % 90) == 0;
+      ASSERT_EQ(CountRows(joined), equal_pairs) << formula;
+      for (int32_t row = 0; row < equal_pairs; ++row) {
+        ASSERT_EQ(TQCompareRowPairsIndexed(pairs, indexes, row, row), 0) << formula;
+        ASSERT_LE(TQCompareRowPairsIndexed(pairs, indexes, row / 2, row), 0) << formula;
+      }
+    }
+  }
+}
+
+TEST_F(RowSort, FindsTheRunsAndTheEqualCellsThatSingleRowsShow) {
+  constexpr int32_t kRows = 4200;
+  AddRandomFrame("F", kRows);
+  for (const TestColumn& tested : kEveryKind) {
+    const TQColumn& column = store_.Column("F", tested.name);
+    const TQColumnPair pairs[] = {{nullptr, &column}};
+    const std::string name = std::string("F/") + tested.name;
+    TQValue wanted;
+    column.GetValue(0, wanted);
+    Rows lasts;
+    Rows equal;
+    for (int32_t row = 0; row < kRows; ++row) {
+      if (row + 1 == kRows || TQCompareRowsOneSide(pairs, row, row + 1, PairSide::Second) != 0) lasts.push_back(row);
+      if (TQValue value; column.GetValue(row, value).IsSuccess() && value == wanted) equal.push_back(row);
+    }
+    EXPECT_EQ(ReadIndex(store_.Derive("P", ("PROJECTION(F,'x'," + name + ")").c_str()), kTQIndexName), lasts) << name;
+    const std::string selection = "SELECTION_EQUALS(F," + name + "," + name + "[0])";
+    EXPECT_EQ(ReadIndex(store_.Derive("S", selection.c_str()), kTQIndexName), equal) << name;
+  }
+}
+
+TEST_F(RowSort, TellsEmptyCellsFromErrors) {
+  const TQFrame& frame =
+      store_.AddFrame("F", {{"a"}, {"b"}}, {{TQValue(), CodedEmpty(1)}, {TQValue(), ValueError::Invalid}});
+  const TQColumn* const columns[] = {&ColumnOf(frame, "a"), &ColumnOf(frame, "b")};
+  EXPECT_TRUE(TQAreAllEmptyAt(columns, 0));
+  EXPECT_FALSE(TQAreAllEmptyAt(columns, 1));
+  EXPECT_TRUE(TQAreAllEmptyAt({}, 1));
+}
+
+// It decides on each value only when it is compared, and always so that the pivot is among the smallest.
+TEST(ComparisonSort, IsNotQuadraticAgainstAnAdversary) {
+  constexpr uint32_t kCount = 10000;
+  Rows values(kCount, kCount);
+  uint32_t decided = 0;
+  uint32_t candidate = 0;
+  size_t comparisons = 0;
+  Rows rows = RowsUpTo(kCount);
+  ComparisonSort([&](uint32_t a, uint32_t b) {
+    ++comparisons;
+    if (values[a] == kCount && values[b] == kCount) values[a == candidate ? a : b] = decided++;
+    if (values[a] == kCount || values[b] == kCount) candidate = values[a] == kCount ? a : b;
+    return values[a] < values[b];
+  }).Sort(rows);
+  EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [&](uint32_t row) { return values[row]; }));
+  EXPECT_LT(comparisons, 60 * kCount);
+}
+
+TEST(ComparisonSort, StaysWithinItsRowsWhenEachIsBeforeEveryOther) {
+  Rows rows = RowsUpTo(1000);
+  ComparisonSort([](uint32_t, uint32_t) { return true; }).Sort(rows);
+  std::ranges::sort(rows);
+  EXPECT_EQ(rows, RowsUpTo(1000));
+}
+
+}  // namespace
+}  // namespace tq::test
