@@ -10,6 +10,8 @@
 namespace tq::widgets {
 namespace {
 
+constexpr Rect kImaginaryScreen{0, 0, 1024, 768};
+
 // Keeps a back end from being replaced while another thread gives it feedback.
 std::recursive_mutex backend_mutex;
 Backend headless;
@@ -32,6 +34,13 @@ Answer Backend::ShowMessage(const Message& message) {
   return GetDecliningAnswer(message);
 }
 
+std::vector<Rect> Backend::GetScreens() { return {kImaginaryScreen}; }
+
+// 6 by 13 pixels for a character of 8 points.
+Size Backend::MeasureText(std::string_view text, const Font& font) {
+  return {static_cast<int32_t>(text.size()) * (font.points * 3 / 4), font.points * 13 / 8};
+}
+
 std::unique_ptr<IconPeer> Backend::ShowIcon(const Image&, const std::string&, std::function<void()>) { return nullptr; }
 
 Backend* SetBackend(Backend* backend) {
@@ -43,6 +52,10 @@ Backend& GetBackend() {
   const std::lock_guard lock(backend_mutex);
   return *current;
 }
+
+std::optional<Font> GetSystemFont() { return GetBackend().GetSystemFont(); }
+
+Size MeasureText(std::string_view text, const Font& font) { return GetBackend().MeasureText(text, font); }
 
 BusyScope::BusyScope() { AddBusyScopes(1); }
 

@@ -38,6 +38,11 @@ void ItemView::SetSelection(std::vector<Item> items) {
   Show(Aspect::Value);
 }
 
+void ItemView::SetDragHandler(DragHandler handler) {
+  drag_handler_ = std::move(handler);
+  Show(Aspect::Style);
+}
+
 void ItemView::KeepSelection(std::vector<Item> items) {
   std::erase_if(items, [count = GetItemCount()](Item item) { return item < 0 || item >= count; });
   std::ranges::sort(items);

@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "os/export.h"
 #include "widgetkit/controls.h"
 #include "widgetkit/dialog.h"
 #include "widgetkit/dialog_template.h"
+#include "widgetkit/frame.h"
 #include "widgetkit/item_view.h"
 #include "widgetkit/message.h"
+#include "widgetkit/popup_list.h"
 
 // The seam between widgetkit and whatever shows it. Only back ends include this.
 namespace tq::widgets {
@@ -30,6 +34,28 @@ class TQ_EXPORT WindowPeer {
   virtual void Close() = 0;
 };
 
+// What has changed about a panel.
+enum class PanelAspect {
+  Geometry,  // its own, or that of its controls
+  Visibility,
+  Style,  // font, focusable, enabled
+  Scrolling,
+  Tools,
+};
+
+// Mirrors one panel and its controls. The panel owns it, and deletes the peers of its children first.
+class TQ_EXPORT PanelPeer {
+ public:
+  virtual ~PanelPeer() = default;
+
+  virtual std::unique_ptr<PanelPeer> MakeChild(Panel& child) = 0;
+  virtual void Update(PanelAspect) {}
+  virtual void Repaint(const Rect& /*part*/) {}
+  virtual void HidePointer() {}
+  // May or may not wait for the drag to end.
+  virtual void StartDrag(DragFormat format, const Rect& part) = 0;
+};
+
 // Deleting it removes the icon. It may outlive its back end.
 class TQ_EXPORT IconPeer {
  public:
@@ -44,6 +70,15 @@ class TQ_EXPORT Backend {
   // Returns once the dialog has ended. One that is still running then counts as cancelled.
   virtual void RunDialog(Dialog& dialog, const Element& layout);
   virtual Answer ShowMessage(const Message& message);
+
+  // Null where nobody could see it. The peer keeps the frame's rectangle the size of the client area.
+  virtual std::unique_ptr<PanelPeer> OpenFrame(Frame&) { return nullptr; }
+  // Returns once the list has stopped running, or is dismissed.
+  virtual void RunPopup(PopupList&) {}
+
+  virtual std::vector<Rect> GetScreens();
+  virtual std::optional<Font> GetSystemFont() { return Font(); }
+  virtual Size MeasureText(std::string_view text, const Font& font);
 
   // These two are called under a lock, and must return at once.
   virtual void ShowBusy(bool) {}
@@ -83,6 +118,22 @@ class TQ_EXPORT UserInput {
   // Escape, or closing the window.
   static void Dismiss(Dialog& dialog);
   static void AskForHelp(Dialog& dialog);
+
+  // These two take points of the frame's client area, and find the panel. The first gives the cursor to show; the
+  // second, whether a drop would be taken, or was.
+  static Cursor UsePointer(Frame& frame, const PointerEvent& event, bool button_held);
+  static bool Drag(Frame& frame, const DragEvent& event);
+  static bool Drag(ItemView& view, const DragEvent& event);
+
+  static void PressKey(Panel& focus, const KeyEvent& event);
+  static void Scroll(Panel& panel, Point origin, Size bar_room);
+  static void Uncover(Panel& panel, Canvas& canvas, const Rect& part) { panel.OnPaint(canvas, part); }
+
+  static void Place(Frame& frame, const Placement& placement);
+  static void ClickTool(Frame& frame, ControlId command);
+  static void Dismiss(Frame& frame);
+  static void ChangeSystemFont(Frame& frame) { frame.OnSystemFontChanged(); }
+  static void ShowStatusText(Frame& frame, const std::string& text) { frame.OnStatusText(text); }
 };
 
 }  // namespace tq::widgets

@@ -27,8 +27,18 @@ enum class EventCode {
   KeyPressed = 1006,        // any item view
 };
 
-// The keys that an item view reports, having no use for them itself.
-enum class Key { None = 0, Delete = 302 };
+// The keys that have names. An item view reports only Delete, having a use for the others itself.
+enum class Key {
+  None = 0,
+  Return = 13,
+  Escape = 27,
+  Left = 293,
+  Up = 294,
+  Right = 295,
+  Down = 296,
+  Delete = 302,
+  Help = 303,
+};
 
 // Something that the user did to a control. The control already shows the outcome.
 struct Event {

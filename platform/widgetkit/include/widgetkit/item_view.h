@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "os/export.h"
 #include "widgetkit/control.h"
 #include "widgetkit/image.h"
+#include "widgetkit/input.h"
 #include "widgetkit/item_model.h"
 
 namespace tq::widgets {
@@ -49,6 +51,12 @@ class TQ_EXPORT ItemView : public Control {
   void SetSelection(std::vector<Item> items);
   void Select(Item item) { SetSelection({item}); }
 
+  // With a handler, the user can drag the selection away and drop things on the view. The handler hears Start, Over and
+  // Drop, and answers whether it agrees.
+  using DragHandler = std::function<bool(const DragEvent&)>;
+  bool HasDragHandler() const { return drag_handler_ != nullptr; }
+  void SetDragHandler(DragHandler handler);
+
  protected:
   using Control::Control;
 
@@ -63,6 +71,7 @@ class TQ_EXPORT ItemView : public Control {
   ImageStrip images_;
   SelectionMode mode_ = SelectionMode::Single;
   std::vector<Item> selection_;
+  DragHandler drag_handler_;
 };
 
 // A plain list to choose from. Its events are ChoiceChanged and ChoiceActivated.

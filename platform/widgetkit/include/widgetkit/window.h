@@ -37,6 +37,7 @@ class TQ_EXPORT Window {
   // The parent may be null, and must outlive the window.
   explicit Window(Window* parent) : parent_(parent) {}
 
+  void SetParent(Window* parent) { parent_ = parent; }
   const std::vector<Control*>& GetControls() const { return controls_; }
 
  private:

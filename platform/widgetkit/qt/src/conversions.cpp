@@ -1,6 +1,7 @@
 #include "conversions.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -18,6 +19,26 @@ std::optional<std::string> FromQString(const QString& text) {
 }
 
 QString ToToolTip(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }
+
+QFont ToQt(const Font& font) {
+  QFont converted;
+  if (!font.face.empty()) converted.setFamily(ToQString(font.face));
+  converted.setPointSize(font.points);
+  converted.setBold(font.bold);
+  converted.setItalic(font.italic);
+  converted.setUnderline(font.underlined);
+  converted.setStrikeOut(font.struck_out);
+  return converted;
+}
+
+Font FromQt(const QFont& font) {
+  return {.face = FromQString(font.family()).value_or(""),
+          .points = QFontInfo(font).pointSize(),
+          .bold = font.weight() >= QFont::Bold,
+          .italic = font.italic(),
+          .underlined = font.underline(),
+          .struck_out = font.strikeOut()};
+}
 
 QPixmap LoadPixmap(const Image& image) {
   if (image.file.empty()) return {};

@@ -90,6 +90,10 @@ QVariant ItemAdapter::data(const QModelIndex& index, int role) const {
   return {};
 }
 
+Qt::ItemFlags ItemAdapter::flags(const QModelIndex& index) const {
+  return QAbstractItemModel::flags(index).setFlag(Qt::ItemIsDragEnabled, view_.HasDragHandler());
+}
+
 QVariant ItemAdapter::headerData(int section, Qt::Orientation, int role) const {
   if (role != Qt::DisplayRole || section < 0 || section >= std::ssize(view_.GetColumns())) return {};
   return ToQString(view_.GetColumns()[static_cast<size_t>(section)].title);

@@ -6,6 +6,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include "conversions.h"
+#include "drag.h"
+
 namespace tq::widgets::qt {
 namespace {
 
@@ -49,6 +52,7 @@ void ItemWidget::Refresh(Aspect aspect) {
 void ItemWidget::RefreshStyle() {
   setSelectionMode(ToQt(GetControl().GetSelectionMode()));
   setHeaderHidden(GetControl().GetColumns().empty());
+  setDragDropMode(GetControl().HasDragHandler() ? DragDrop : NoDragDrop);
   setIconSize(adapter_->ReloadImages());
 }
 
@@ -100,6 +104,17 @@ void ItemWidget::selectionChanged(const QItemSelection& selected, const QItemSel
 void ItemWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete) return UserInput::PressKey(GetControl(), Key::Delete);
   Mirror::keyPressEvent(event);
+}
+
+void ItemWidget::startDrag(Qt::DropActions) {
+  const QRect row = visualRect(currentIndex());
+  if (!UserInput::Drag(GetControl(), {DragPhase::Start, FromQt(row.center()), kItemFormat})) return;
+  const QSize needed = sizeHintForIndex(currentIndex()).boundedTo(row.size());
+  RunDrag(*viewport(), kItemFormat, QRect(row.topLeft(), needed));
+}
+
+void ItemWidget::ReportDrag(DragPhase phase, QDropEvent& event) {
+  AnswerDrag(event, UserInput::Drag(GetControl(), ToDragEvent(phase, event)));
 }
 
 void ItemWidget::resizeEvent(QResizeEvent* event) {

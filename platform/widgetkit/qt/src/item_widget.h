@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDropEvent>
 #include <QTreeView>
 
 #include "item_adapter.h"
@@ -19,9 +20,14 @@ class ItemWidget : public Mirror<ItemView, LinesHigh<QTreeView>> {
   void RefreshSelection();
   void RevealSelection();
   void ShareWidth();
+  void ReportDrag(DragPhase phase, QDropEvent& event);
 
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void startDrag(Qt::DropActions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override { event->accept(); }
+  void dragMoveEvent(QDragMoveEvent* event) override { ReportDrag(DragPhase::Over, *event); }
+  void dropEvent(QDropEvent* event) override { ReportDrag(DragPhase::Drop, *event); }
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

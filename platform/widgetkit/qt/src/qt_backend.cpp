@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStatusTipEvent>
 #include <QThread>
@@ -10,9 +11,11 @@
 #include "application.h"
 #include "conversions.h"
 #include "dialog_window.h"
+#include "frame_window.h"
 #include "message_window.h"
 #include "os/event_loop.h"
 #include "os/message_box.h"
+#include "popup_window.h"
 #include "tray_icon.h"
 #include "widgetkit/backend.h"
 
@@ -103,6 +106,25 @@ class QtBackend : public Backend {
 
   Answer ShowMessage(const Message& message) override {
     return OnApplicationThread() ? RunMessageWindow(message) : Backend::ShowMessage(message);
+  }
+
+  std::unique_ptr<PanelPeer> OpenFrame(Frame& frame) override {
+    return OnApplicationThread() ? MakeFrameWindow(frame) : nullptr;
+  }
+
+  void RunPopup(PopupList& list) override { RunPopupWindow(list); }
+
+  std::vector<Rect> GetScreens() override {
+    std::vector<Rect> screens;
+    for (const QScreen* screen : QApplication::screens()) screens.push_back(FromQt(screen->availableGeometry()));
+    return screens.empty() ? Backend::GetScreens() : screens;
+  }
+
+  std::optional<Font> GetSystemFont() override { return FromQt(QApplication::font()); }
+
+  Size MeasureText(std::string_view text, const Font& font) override {
+    const QFontMetrics metrics(ToQt(font));
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
   }
 
   void ShowBusy(bool busy) override { feedback_.ShowBusy(busy); }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "support/frame_driver.h"
 #include "widgetkit/help.h"
 
 namespace tq::test {
@@ -40,6 +41,7 @@ ScriptedUser::~ScriptedUser() {
   SetBackend(previous_);
   EXPECT_EQ(scripts_.size(), 0U) << "An expected dialog never opened";
   EXPECT_EQ(answers_.size(), 0U) << "An expected question was never asked";
+  EXPECT_EQ(popup_scripts_.size(), 0U) << "An expected popup list never opened";
 }
 
 std::vector<std::string> ScriptedUser::GetMessageTexts() const {
@@ -89,6 +91,13 @@ Answer ScriptedUser::ShowMessage(const Message& message) {
   }
   EXPECT_THAT(message.answers, testing::Contains(answers_.front())) << message.text;
   return TakeFirst(answers_);
+}
+
+std::unique_ptr<PanelPeer> ScriptedUser::OpenFrame(Frame&) { return std::make_unique<ScriptedPanel>(); }
+
+void ScriptedUser::RunPopup(PopupList& list) {
+  ASSERT_FALSE(popup_scripts_.empty()) << "No popup list was expected";
+  TakeFirst(popup_scripts_)(list);
 }
 
 void ScriptedUser::ShowBusy(bool busy) {

@@ -24,7 +24,8 @@ namespace tq::test {
 //   EXPECT_EQ(NameDialog(nullptr).RunModal(), DialogResult::Ok);
 //
 // The test fails on a dialog or question that was not expected, on one that was expected and never came, and on a
-// script that leaves its dialog open. A message with a single button needs no expectation.
+// script that leaves its dialog open. A message with a single button needs no expectation. Frames open
+// unseen, for a FrameDriver to work in.
 class ScriptedUser : public widgets::Backend {
  public:
   using Script = std::function<void(DialogDriver&)>;
@@ -36,6 +37,11 @@ class ScriptedUser : public widgets::Backend {
   void ExpectDialog(Script script) { scripts_.push_back(std::move(script)); }
   void ExpectQuestion(widgets::Answer answer) { answers_.push_back(answer); }
 
+  // A list that its script leaves running is dismissed.
+  using PopupScript = std::function<void(widgets::PopupList&)>;
+  void ExpectPopup(PopupScript script) { popup_scripts_.push_back(std::move(script)); }
+
+  void SetSystemFont(std::optional<widgets::Font> font) { system_font_ = std::move(font); }
   void SetRight(int32_t command, widgets::Right right) { rights_[command] = right; }
 
   // What the user has seen so far.
@@ -62,6 +68,9 @@ class ScriptedUser : public widgets::Backend {
  private:
   struct Icon;
 
+  std::unique_ptr<widgets::PanelPeer> OpenFrame(widgets::Frame&) override;
+  void RunPopup(widgets::PopupList& list) override;
+  std::optional<widgets::Font> GetSystemFont() override { return system_font_; }
   void ShowBusy(bool busy) override;
   void ShowStatusText(const std::string& text) override { status_texts_.push_back(text); }
   std::unique_ptr<widgets::IconPeer> ShowIcon(const widgets::Image& image, const std::string& tip,
@@ -69,6 +78,8 @@ class ScriptedUser : public widgets::Backend {
 
   std::deque<Script> scripts_;
   std::deque<widgets::Answer> answers_;
+  std::deque<PopupScript> popup_scripts_;
+  std::optional<widgets::Font> system_font_ = widgets::Font();
   std::map<int32_t, widgets::Right> rights_;
   std::vector<widgets::Message> messages_;
   std::vector<std::string> status_texts_;
