@@ -13,7 +13,7 @@ using enum ValueError;
 const TQValue kEmpty;
 
 // sales    region N S N S N      amount 10 20 30 40 50
-// sorted   region N N N S S      amount 10 30 50 20 40, or in any order within a region
+// sorted   region N N N S S      amount 10 30 50 20 40
 // totals   region N S            amount 90 60
 class RowFunctions : public FunctionFixture {
  protected:

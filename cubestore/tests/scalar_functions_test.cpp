@@ -29,6 +29,7 @@ TEST_F(ScalarFunctions, GiveWhatTheReferenceSays) {
     ++count;
   }
   EXPECT_GT(count, 90);
+  EXPECT_EQ(functions_->GetEntries().GetCount(), 116);
   for (const auto& [name, function] : functions_->GetEntries()) {
     EXPECT_NE(reference.find("`" + std::string(name.View()) + "("), std::string::npos) << name.View();
   }
