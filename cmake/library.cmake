@@ -11,7 +11,7 @@ set(TQ_INSTALL_INCLUDEDIR include/tqkernel)
 
 # tq_add_library(<name> [PLUGIN] SOURCES <file>... [LINKS <library>...] [EXTERNAL <target>...] [DATA <file>...])
 #
-#   PLUGIN    the library is only ever loaded by name, so nothing can link it
+#   PLUGIN    the library is only ever loaded by name, so nothing can link it; the property TQ_PLUGINS lists these
 #   SOURCES   relative to src/
 #   LINKS     the project's own libraries that it calls; "os" goes without saying
 #   EXTERNAL  third-party libraries, for the platform layer alone
@@ -25,6 +25,7 @@ function(tq_add_library name)
 
   if(arg_PLUGIN)
     add_library(${name} MODULE ${arg_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY TQ_PLUGINS ${name})
     install(TARGETS ${name} DESTINATION ${TQ_INSTALL_LIBDIR})
   else()
     add_library(${name} SHARED ${arg_SOURCES})

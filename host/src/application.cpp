@@ -1,13 +1,25 @@
 #include "application.h"
 
-#include <string>
+#include <memory>
 #include <utility>
 
 #include "agentbus/application.h"
+#include "agentbus/bus.h"
+#include "agentbus/bus_error.h"
+#include "agentbus/user_context.h"
+#include "agentsession/messages.h"
 #include "cfgregistry/configuration.h"
-#include "commands.h"
+#include "command_error.h"
 #include "corekit/error_registry.h"
-#include "os/code_page.h"
+#include "corekit/file_descriptor.h"
+#include "corekit/list.h"
+#include "os/environment.h"
+#include "promptvars/process.h"
+#include "text.h"
+#include "utilkit/application_parameters.h"
+#include "utilkit/command_line.h"
+#include "utilkit/number_formatter.h"
+#include "utilkit/process_flags.h"
 
 namespace tq::host {
 namespace {
@@ -17,24 +29,81 @@ constexpr uint16_t kApplicationNumber = 1;
 TQBusClient* client = nullptr;
 
 // Empty when the kernel has kept no reason.
-std::string ExplainFailedStart() {
-  const TQErrorRegistry* errors = TQGetErrorRegistry();
-  const TQError* error = errors ? errors->GetLast() : nullptr;
-  return error ? os::ToUtf8(error->GetText(0).View()) : ConfigurationLastError();
+std::string Explain(const TQError* error) {
+  if (const auto* of_agent = dynamic_cast<const TQBusError*>(error)) return ToTerminal(of_agent->GetMessage(client));
+  return error ? ToTerminal(error->GetText(0)) : "";
+}
+
+// Applies the options, and gives the words that are left.
+std::vector<std::string> ParseCommandLine(TQApplicationParameters& options) {
+  TQSetCommandLine(/*skip_first=*/1);
+  const TQSuccess parsed = options.ParseOptions();
+  std::vector<std::string> words;
+  for (const TQString& word : *Get_pCommandLineArgs()) words.emplace_back(word.View());
+  TQReleaseArgs();
+  if (!parsed) throw CommandError("the option " + words.back() + " needs a value");
+  return words;
+}
+
+void Start() {
+  client = TQBus_StartApplication(kApplicationNumber, /*start_bus=*/true);
+  if (!client || !TQInitFormats() || !TQVariables_Open()) {
+    const TQErrorRegistry* errors = TQGetErrorRegistry();
+    const TQError* error = errors ? errors->GetLast() : nullptr;
+    throw CommandError("the kernel did not start", error ? Explain(error) : ConfigurationLastError());
+  }
+  ParseCommandLine(*client->SetWord6(new TQApplicationParameters).GetWord6());
+}
+
+// Also after a start that has failed half way.
+void Stop() {
+  TQVariables_Close();
+  TQTermFormats();
+  TQBus_StopApplication(std::exchange(client, nullptr));
 }
 
 }  // namespace
 
 Application::Application() {
-  client = TQBus_StartApplication(kApplicationNumber, true);
-  if (client) return;
-  const std::string reason = ExplainFailedStart();
-  TQBus_StopApplication(nullptr);
-  throw CommandError("the kernel did not start" + (reason.empty() ? "" : ": " + reason));
+  try {
+    Start();
+  } catch (...) {
+    Stop();
+    throw;
+  }
 }
 
-Application::~Application() { TQBus_StopApplication(std::exchange(client, nullptr)); }
+Application::~Application() { Stop(); }
 
-TQBusClient& Application::GetClient() { return *client; }
+TQBusClient* Application::GetClient() { return client; }
+
+Windows::Windows() {
+  if (TQIsBlind()) throw CommandError("cannot open a window under -blind");
+  if (!system_.emplace("tqhost").IsOpen()) throw CommandError("cannot open a window", system_->GetError());
+}
+
+Session::Session() {
+  const TQApplicationParameters& options = *client->GetWord6();
+  const TQLogon logon{.user_name = ToKernel(options.GetUser().View()), .password = ToKernel(options.GetPass().View())};
+  TQSessionMessage request(client, logon);
+  Send(request.SetCreate(), logon.user_name.IsEmpty() ? "cannot log on" : "cannot log on as " + Quote(logon.user_name));
+}
+
+Session::~Session() {
+  TQSessionMessage request(client);
+  TQBus_SendMessage(request.SetRelease(client->GetWord2()));
+}
+
+std::vector<std::string> GetCommandWords() {
+  for (const std::string& word : os::GetProcessArguments()) {
+    if (word.size() > TQString::kMaxLength) throw CommandError("an argument is longer than a text can be");
+  }
+  TQApplicationParameters options;
+  return ParseCommandLine(options);
+}
+
+void Send(TQBusMessage& request, const std::string& failure) {
+  if (!TQBus_SendMessage(request)) throw CommandError(failure, Explain(request.GetErrorObject()));
+}
 
 }  // namespace tq::host

@@ -1,20 +1,57 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agentbus/message.h"
 #include "corekit/bus_client.h"
+#include "widgetkit/window_system.h"
+
+// What a command sets up before it works. It declares those of the three that it needs, in this order:
+//
+//   const Application application;
+//   const Windows windows;
+//   const Session session;
+//
+// Each throws a CommandError that says what kept it from starting.
 
 namespace tq::host {
 
-// The kernel and its bus run while this lives.
+// The kernel runs while this lives: its bus, its formats and its variables, as the command line's options ask.
 class Application {
  public:
-  // Throws a CommandError that says what kept the kernel from starting.
   Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
 
   // What the running application sends its messages as.
-  static TQBusClient& GetClient();
+  static TQBusClient* GetClient();
 };
+
+// Dialogs and windows appear on the user's display while this lives.
+class Windows {
+ public:
+  Windows();
+
+ private:
+  std::optional<widgets::WindowSystem> system_;
+};
+
+// The user is logged on while this lives. Stored connections, universes and lists of values need that.
+class Session {
+ public:
+  Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+};
+
+// The command line without the program's name and without the kernel's options.
+std::vector<std::string> GetCommandWords();
+
+// Sends a request on the bus. If it fails, throws a CommandError of that text and the agent's reason.
+void Send(TQBusMessage& request, const std::string& failure);
 
 }  // namespace tq::host

@@ -1,21 +1,19 @@
 #pragma once
 
 #include <span>
-#include <stdexcept>
 #include <string>
+
+// Each command starts as much of the kernel as it needs, and fails by throwing a CommandError.
 
 namespace tq::host {
 
 // What follows the command's name, in UTF-8. Their number has been checked.
 using Arguments = std::span<const std::string>;
 
-// Ends a command. The user sees its text, as one line.
-class CommandError : public std::runtime_error {
- public:
-  using runtime_error::runtime_error;
-};
-
-// A command runs with the kernel started.
 void RunTour(Arguments arguments);
+
+void RunColumn(Arguments arguments);
+void RunFrame(Arguments arguments);
+void RunShow(Arguments arguments);
 
 }  // namespace tq::host

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application.h"
+#include "command_error.h"
 #include "commands.h"
 
 namespace tq::host {
@@ -25,8 +26,20 @@ void PrintHelp(Arguments);
 
 constexpr Command kCommands[] = {
     {"tour", "", 0, 0, "Shows what the kernel does. This is the default.", RunTour},
+    {"column", "DOC FRAME NAME TYPE FORMULA", 5, 5,
+     "Defines a computed column. TYPE is long, ulong, double, string, date, time, datetime or any.", RunColumn},
+    {"frame", "DOC NAME FORMULA", 3, 3, "Defines a frame that a set operator derives from others.", RunFrame},
+    {"show", "DOC [FRAME]", 1, 2, "Lists the frames, or prints one: as a table on a terminal, else with tabs.",
+     RunShow},
     {"--help", "", 0, 0, "Lists the commands.", PrintHelp},
 };
+
+constexpr std::string_view kOptions = R"(
+Options, anywhere on the line:
+  -vars FILE   Answers prompts from a file, with one "question = answer" a line.
+  -blind       Never opens a window.
+  -user NAME   Logs on under that name, which must be your own.
+)";
 
 std::string GetUsage(const Command& command) {
   return "tqhost " + std::string(command.name) + (command.parameters.empty() ? "" : " ") +
@@ -35,11 +48,15 @@ std::string GetUsage(const Command& command) {
 
 void PrintHelp(Arguments) {
   for (const Command& command : kCommands) std::cout << GetUsage(command) << "\n    " << command.summary << '\n';
+  std::cout << kOptions;
 }
 
 const Command& FindCommand(const std::string& name, Arguments arguments) {
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw CommandError("there is no command \"" + name + "\"; try tqhost --help");
+  for (const std::string& word : arguments) {
+    if (word.starts_with('-')) throw CommandError("there is no option " + word + "; try tqhost --help");
+  }
   if (arguments.size() < command->min_arguments || arguments.size() > command->max_arguments) {
     throw CommandError("usage: " + GetUsage(*command));
   }
@@ -49,18 +66,16 @@ const Command& FindCommand(const std::string& name, Arguments arguments) {
 void Run(std::vector<std::string> words) {
   if (words.empty()) words.emplace_back("tour");
   const Arguments arguments = Arguments(words).subspan(1);
-  const Command& command = FindCommand(words.front(), arguments);
-  const Application application;
-  command.run(arguments);
+  FindCommand(words.front(), arguments).run(arguments);
   if (!std::cout.flush()) throw CommandError("cannot write the output");
 }
 
 }  // namespace
 }  // namespace tq::host
 
-int main(int argc, char** argv) {
+int main() {
   try {
-    tq::host::Run({argv + 1, argv + argc});
+    tq::host::Run(tq::host::GetCommandWords());
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "tqhost: " << error.what() << '\n';

@@ -4,6 +4,7 @@
 
 #include "agentbus/bus.h"
 #include "application.h"
+#include "command_error.h"
 #include "commands.h"
 #include "corekit/file_archive.h"
 #include "corekit/file_manager.h"
@@ -90,7 +91,7 @@ void ShowArchives() {
 }
 
 void ShowAgents() {
-  const TQString& name = *Application::GetClient().GetApplicationName();
+  const TQString& name = *Application::GetClient()->GetApplicationName();
   std::cout << "Started " << os::ToUtf8(name.View()) << ", with these agents on its bus:";
   const TQAgentRegistry& registry = TQBus_GetBus()->GetRegistry();
   for (TQPosition position = registry.GetHeadPosition(); position;) {
@@ -102,6 +103,7 @@ void ShowAgents() {
 }  // namespace
 
 void RunTour(Arguments) {
+  const Application application;
   ShowAgents();
   ShowArchives();
 }

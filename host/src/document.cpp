@@ -1,0 +1,67 @@
+#include "document.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "agentbus/bus.h"
+#include "application.h"
+#include "command_error.h"
+#include "containerstore/error.h"
+#include "corekit/file_descriptor.h"
+#include "corekit/file_manager.h"
+#include "resrequest/resource_message.h"
+
+namespace tq::host {
+namespace {
+
+// It goes to "RESMGR", which has "LDB" create, load and delete the store.
+struct StoreRequest : TQResourceMessageForAgent {
+  StoreRequest() : TQResourceMessageForAgent(Application::GetClient(), "LDB") {}
+
+  TQLDB* GetStore() const { return static_cast<TQLDB*>(GetResource()); }
+};
+
+bool IsMissingOrEmpty(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == 0 || error == std::errc::no_such_file_or_directory;
+}
+
+}  // namespace
+
+Document::Document(std::string path, Mode mode) : path_(std::move(path)) {
+  StoreRequest request;
+  if (mode == Mode::ChangeOrCreate && IsMissingOrEmpty(path_)) {
+    request.SetCreate(nullptr);
+  } else {
+    request.SetOpen(OpenFile(mode == Mode::Read ? ContainerMode::ReadOnly : ContainerMode::ReadWrite));
+  }
+  Send(request, "cannot open " + path_);
+  store_.reset(request.GetStore());
+  if (mode == Mode::Read) return;
+
+  // A store is changed in place, so the lock hands out the same object.
+  Send(request.SetLock(store_.get()), "cannot lock " + path_);
+  store_.get_deleter().is_locked = true;
+}
+
+void Document::Save() {
+  StoreRequest request;
+  request.SetSave(store_->GetNode() ? nullptr : OpenFile(ContainerMode::Create), store_.get());
+  Send(request, "cannot save " + path_);
+}
+
+TQContainerNodePtr Document::OpenFile(ContainerMode mode) const {
+  const std::unique_ptr<TQFileDescriptor> file(TQGetFileManager()->CreateFileDescriptorFromPath(TQString(path_)));
+  if (!file) throw CommandError("\"" + path_ + "\" is no name for a file");
+  TQContainerNodePtr node = ContainerOpenFile(*file, mode);
+  if (!node) throw CommandError(ContainerLastError().GetText());
+  return node;
+}
+
+void Document::Releaser::operator()(TQLDB* store) const {
+  StoreRequest request;
+  if (is_locked) TQBus_SendMessage(request.SetUnlock(store));
+  TQBus_SendMessage(request.SetRelease(store));
+}
+
+}  // namespace tq::host
