@@ -34,6 +34,7 @@ class TQ_EXPORT TQConnectionList : public TQFirst {
   // Writes as many sources as it can, and each file wholly or not at all. New entries get their record ids, and deleted
   // ones leave the list. Fails when a change is left unwritten, which keeps its state for the next try.
   TQSuccess Save();
+  using TQFirst::Save;
   // Closes even when saving fails. The entries stay.
   TQSuccess Close(bool save);
 

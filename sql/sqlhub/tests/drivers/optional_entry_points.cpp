@@ -25,7 +25,8 @@ TQSuccess SQLHUBWrapper_LoadConnection(TQSqlDriverConnection* connection, TQInAr
 
 TQSuccess SQLHUBWrapper_SetUpConnection(TQSqlDriverConnection* connection, tq::widgets::Window*, const TQString& login,
                                         TQString& new_login, const TQString& parameters, TQString& new_parameters,
-                                        const TQConnectionOptions&) {
+                                        const TQConnectionOptions& options) {
+  recorder->set_up_options = &options;
   const TQSuccess result = Record(__func__, login, parameters);
   if (!result) return result;
   new_login = connection->login = recorder->entered_login;

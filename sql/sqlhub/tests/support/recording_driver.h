@@ -9,6 +9,8 @@
 #include "corekit/string.h"
 #include "sqlhub/types.h"
 
+struct TQConnectionOptions;
+
 namespace tq::test {
 
 // Installs two network layers whose driver only notes down its calls and answers as it is told. Make it before the
@@ -43,6 +45,8 @@ class RecordingDriver {
   // What the user enters in the set-up dialog.
   TQString entered_login;
   TQString entered_parameters;
+  // What that dialog was told. Valid within its hook.
+  const TQConnectionOptions* set_up_options = nullptr;
   TQSqlTimestamp now;
 
  private:
