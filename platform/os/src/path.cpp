@@ -20,4 +20,9 @@ bool HasParentComponent(std::string_view path) {
   return (kSeparator + NormalizeSeparators(path) + kSeparator).find("/../") != std::string::npos;
 }
 
+bool IsPlainName(std::string_view name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
 }  // namespace tq::os

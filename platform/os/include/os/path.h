@@ -19,4 +19,7 @@ TQ_EXPORT std::string JoinPath(std::string_view folder, std::string_view name);
 // Whether one of the path's components is "..", so that it may lead out of the folder that it is joined to.
 TQ_EXPORT bool HasParentComponent(std::string_view path);
 
+// Whether it is a single component that stays within the folder that it is joined to. "." is one.
+TQ_EXPORT bool IsPlainName(std::string_view name);
+
 }  // namespace tq::os
