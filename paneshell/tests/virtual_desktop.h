@@ -38,6 +38,7 @@ class VirtualDesktop {
   pid_t server_ = -1;
   ScopedVariable platform_{"QT_QPA_PLATFORM", "xcb"};
   ScopedVariable scale_{"QT_SCALE_FACTOR", nullptr};
+  ScopedVariable session_bus_{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};  // keeps the real desktop out of it
   std::optional<ScopedVariable> display_;
 };
 

@@ -36,6 +36,8 @@ class TQ_EXPORT C3PaneTextItem : public C3PaneBlockPart {
   void SetText(const TQString& text) { text_ = text; }
   C3PaneObject GetObject() const { return object_; }
   C3PaneImageKind GetImageKind() const { return image_kind_; }
+  // A kind that is not named counts as Other.
+  void SetImageKind(C3PaneImageKind kind);
   C3PaneContentStyle& GetStyle() { return style_; }
 
   // Where the block was when it was put into its zone, or when the zone was last renumbered.
@@ -64,7 +66,7 @@ class TQ_EXPORT C3PaneTextItem : public C3PaneBlockPart {
 
   TQString text_;
   C3PaneObject object_;
-  C3PaneImageKind image_kind_;
+  C3PaneImageKind image_kind_ = C3PaneImageKind::Other;
   C3PaneContentStyle style_;
   int32_t index_ = kPaneNone;
   bool enabled_ = true;

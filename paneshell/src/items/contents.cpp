@@ -41,17 +41,16 @@ std::string Shorten(std::string_view text, const Font& font, int32_t width) {
   return cut(kept);
 }
 
-C3PaneImageKind Normalise(C3PaneImageKind kind) {
-  return kind < C3PaneImageKind::Text || kind > C3PaneImageKind::Other ? C3PaneImageKind::Other : kind;
-}
-
 }  // namespace
 
 C3PaneTextItem::C3PaneTextItem(const TQString& text, C3PaneObject object, C3PaneImageKind image_kind)
-    : C3PaneBlockPart(kPaneContentSlot, kInitialSize, true),
-      text_(text),
-      object_(object),
-      image_kind_(Normalise(image_kind)) {}
+    : C3PaneBlockPart(kPaneContentSlot, kInitialSize, true), text_(text), object_(object) {
+  SetImageKind(image_kind);
+}
+
+void C3PaneTextItem::SetImageKind(C3PaneImageKind kind) {
+  image_kind_ = kind < C3PaneImageKind::Text || kind > C3PaneImageKind::Other ? C3PaneImageKind::Other : kind;
+}
 
 void C3PaneTextItem::DrawContents(C3PaneCanvas& canvas, const C3PaneRect&) const {
   if (!IsShown()) return;
