@@ -88,7 +88,7 @@ class TQ_EXPORT TQColumn {
   virtual TQSuccess Compact() = 0;
   virtual TQSuccess SetRowCount(int32_t count) = 0;
 
-  // Replaces the batch's contents by what GetValue gives for each of the rows, many times faster.
+  // Replaces the batch's contents by what GetValue gives for each of the rows. This is the fast way to read many.
   virtual void ReadCells(TQRows rows, TQBatch& batch) const = 0;
   // The argument that stands for this column in an instruction. It stands for nothing once the column is gone.
   virtual TQValue GetReference() const = 0;

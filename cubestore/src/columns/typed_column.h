@@ -222,7 +222,6 @@ void TypedColumn<Cells, kType>::Restore(TQArchiveReader& archive) {
   TQStoredColumn::Restore(archive);
   cells_.Restore(archive);
   if (cells_.GetSize() != this->GetLength()) archive.Fail();
-  cells_.Compact();
   may_have_flags_ = std::ranges::any_of(this->flags_.Span(), [](uint32_t word) { return word != 0; });
 }
 

@@ -1,5 +1,6 @@
 // Rebuilding a frame, empty, from its definition.
 
+#include <algorithm>
 #include <optional>
 
 #include "columns/on_the_fly_column.h"
@@ -70,12 +71,6 @@ class Definition {
   std::vector<NamedText> computed_;
 };
 
-std::vector<TQWeakPtr<_TQFrame>> GetSources(const _TQFrame& frame) {
-  std::vector<TQWeakPtr<_TQFrame>> sources;
-  for (TQDependencyNode* node : frame.GetDependencies()) sources.emplace_back(dynamic_cast<_TQFrame*>(node));
-  return sources;
-}
-
 bool IsRegistered(const _TQFrame& frame) { return frame.GetStore()->FindFrame(frame.GetName()) == &frame; }
 
 // Its name must be free for the new frame, and its formula must have a text to define that with.
@@ -85,22 +80,36 @@ bool CanBeRebuilt(const _TQFrame& frame) {
          !(formula && formula->GetText().IsEmpty());
 }
 
+// Adds the frame after the frames that it is derived from, each once. False when one of them cannot be rebuilt.
+bool CollectWithSources(_TQFrame& frame, std::vector<_TQFrame*>& frames) {
+  if (std::ranges::find(frames, &frame) != frames.end()) return true;
+  const tq::NodePool::Descent descent(frame.GetStore()->GetNodes());
+  if (descent.IsTooDeep() || !CanBeRebuilt(frame)) return false;
+  for (TQDependencyNode* node : frame.GetDependencies()) {
+    // One that is not registered is a temporary frame or a deleted one, and goes with its dependants.
+    auto* source = dynamic_cast<_TQFrame*>(node);
+    if (source && IsRegistered(*source) && !CollectWithSources(*source, frames)) return false;
+  }
+  frames.push_back(&frame);
+  return true;
+}
+
 }  // namespace
 
 TQSuccess _TQLDB::ResetFrame(TQFrame* frame) {
-  const TQWeakPtr<_TQFrame> old = AsOwnFrame(frame);
-  const tq::NodePool::Descent descent(nodes_);
-  if (!old || !CanBeRebuilt(*old.Get()) || descent.IsTooDeep()) return TQSuccess::Failure();
+  _TQFrame* own = AsOwnFrame(frame);
+  std::vector<_TQFrame*> frames;
+  if (!own || !CollectWithSources(*own, frames)) return TQSuccess::Failure();
 
-  // A source that is not registered is a temporary frame, or has been reset on the way to another.
-  const std::vector<TQWeakPtr<_TQFrame>> sources = GetSources(*old.Get());
-  for (const auto& source : sources) {
-    if (source && IsRegistered(*source.Get()) && !ResetFrame(source.Get())) return TQSuccess::Failure();
+  std::vector<Definition> definitions;
+  for (const _TQFrame* old : frames) definitions.emplace_back(*old);
+  // A source holds on to its domains until the frames derived from it have gone too.
+  for (_TQFrame* old : frames) ReleaseFrame(old);
+  for (const Definition& definition : definitions) definition.DeleteDomains(*this);
+
+  bool complete = true;
+  for (const Definition& definition : definitions) {
+    if (!definition.Build(*this)) complete = false;
   }
-  if (!old) return TQSuccess::Failure();
-
-  const Definition definition(*old.Get());
-  ReleaseFrame(old.Get());
-  definition.DeleteDomains(*this);
-  return definition.Build(*this);
+  return TQSuccess::If(complete);
 }

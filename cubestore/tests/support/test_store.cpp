@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "functions/dictionary.h"
 #include "store/document.h"
 #include "support/containers.h"
 
@@ -127,6 +128,12 @@ Lines ReadRows(const TQFrame& frame) {
     separator = "|";
   }
   return rows;
+}
+
+std::shared_ptr<TQFunctionDictionary> CreateBuiltinFunctions() {
+  auto functions = std::make_shared<TQFunctionDictionary>();
+  EnterBuiltinFunctions(*functions);
+  return functions;
 }
 
 TestStore::TestStore(std::shared_ptr<TQFunctionDictionary> functions)

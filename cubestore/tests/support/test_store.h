@@ -10,7 +10,7 @@
 
 // Small stores from literals, and frames back as text:
 //
-//   TestStore store(functions);
+//   TestStore store;
 //   store.AddFrame("F", {{"name", ColumnType::String}, {"n", ColumnType::Long}}, {{"b", 2}, {"a", TQValue()}});
 //   EXPECT_EQ(ReadRows(store.Derive("S", "SORT(F,'A',F/name)")), Lines({"a|#EMPTY", "b|2"}));
 //
@@ -45,10 +45,12 @@ Lines ReadColumn(const TQColumn& column);
 // The same for each row of the visible columns, joined by "|".
 Lines ReadRows(const TQFrame& frame);
 
+std::shared_ptr<TQFunctionDictionary> CreateBuiltinFunctions();
+
 // A store of its own, without the bus.
 class TestStore {
  public:
-  explicit TestStore(std::shared_ptr<TQFunctionDictionary> functions = std::make_shared<TQFunctionDictionary>());
+  explicit TestStore(std::shared_ptr<TQFunctionDictionary> functions = CreateBuiltinFunctions());
 
   TQLDB& operator*() const { return *store_; }
   TQLDB* operator->() const { return store_.get(); }

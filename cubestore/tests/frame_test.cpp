@@ -1,0 +1,206 @@
+#include <string>
+
+#include "core_fixture.h"
+
+namespace tq::test {
+namespace {
+
+using enum ColumnType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TQColumnSpec SpecOf(const char* name, ColumnType type = Long, StorageKind storage = StorageKind::Stored) {
+  TQColumnSpec spec;
+  spec.name = name;
+  spec.type = type;
+  spec.storage = storage;
+  return spec;
+}
+
+class FrameTest : public CoreTest {
+ protected:
+  _TQFrame& frame_ = Frame("F");
+};
+
+TEST_F(FrameTest, HidesIndexColumnsAndReplacesNamesakesInPlace) {
+  EXPECT_FALSE(frame_.CreateColumn(SpecOf("a", Any)));
+  EXPECT_FALSE(frame_.CreateColumn(SpecOf("a", Long, StorageKind::Indexed)));
+  EXPECT_TRUE(frame_.CreateColumn(SpecOf("Index1")));
+  EXPECT_TRUE(frame_.CreateColumn(SpecOf("a", Double)));
+  EXPECT_THAT(ReadRows(frame_), ElementsAre("0|x", "0|y", "0|z"));
+
+  EXPECT_TRUE(frame_.RemoveColumn("Index1"));
+  int32_t count = 0;
+  frame_.GetColumnCount(count);
+  EXPECT_EQ(count, 2);
+  TQColumn* column = nullptr;
+  EXPECT_FALSE(frame_.GetColumn(2, column));
+  EXPECT_FALSE(frame_.RemoveColumnAt(-1));
+
+  Compute("kept", "ADD(1,2)");
+  frame_.RemoveColumns(ColumnChoice::Generated);
+  EXPECT_THAT(ReadColumnNames(frame_), ElementsAre("kept"));
+}
+
+TEST_F(FrameTest, AppendsBlocksOfEveryType) {
+  TQFrame& frame = store_.AddFrame("G", {{"n"},
+                                         {"converted", Double},
+                                         {"text", String},
+                                         {"indexed", String, StorageKind::Indexed},
+                                         {"parsed"},
+                                         {"refused", Date},
+                                         {"any", Any},
+                                         {"omitted", String, StorageKind::Indexed}});
+  const int32_t numbers[] = {5, -6};
+  const char texts[2][4] = {"12", {'9', 'e', '9', '9'}};
+  std::vector<TQRowBuffer> buffers;
+  for (const char* name : {"n", "converted", "refused", "any"}) {
+    buffers.push_back({&ColumnOf(frame, name), BufferType::Long, numbers});
+  }
+  for (const char* name : {"text", "indexed", "parsed"}) {
+    buffers.push_back({&ColumnOf(frame, name), BufferType::Text, texts, sizeof texts[0]});
+  }
+  EXPECT_TRUE(frame.AppendRows({2, buffers}));
+  EXPECT_TRUE(frame.AppendRows({0, buffers}));
+  EXPECT_TRUE(frame.AppendRows({1, buffers}));
+  const char* first = "5|5|12|12|12|#INVALID|5|";
+  const Lines rows = {first, "-6|-6|9e99|9e99|#INVALID|#INVALID|-6|", first};
+  EXPECT_EQ(ReadRows(frame), rows);
+
+  // The cells that a failed block has left behind are written over.
+  buffers.push_back({&ColumnOf(frame, "n"), static_cast<BufferType>(8), numbers});
+  EXPECT_FALSE(frame.AppendRows({2, buffers}));
+  EXPECT_EQ(ReadRows(frame), rows);
+  buffers.pop_back();
+  EXPECT_TRUE(frame.AppendRows({1, buffers}));
+  EXPECT_EQ(ReadRows(frame).at(3), first);
+}
+
+TEST_F(FrameTest, FetchesEveryCellAndAnswersTheFirstFailure) {
+  Column("F", "a").SetValue(1, ValueError::Overflow);
+  double number = 0;
+  TQString text;
+  const TQRowTarget entries[] = {{&Column("F", "a"), Double, &number}, {&Column("F", "s"), String, &text}};
+  EXPECT_TRUE(frame_.GetRowValues(0, {entries}));
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(frame_.GetRowValues(1, {entries}).GetErrorCode(), 13);
+  EXPECT_EQ(text.View(), "y");
+
+  const TQRowTarget blob[] = {{&Column("F", "s"), Blob, &text}};
+  EXPECT_EQ(frame_.GetRowValues(0, {blob}).GetErrorCode(), 11);
+  EXPECT_FALSE(frame_.GetRowValues(0, {}));
+}
+
+TEST_F(FrameTest, RefreshesItsSourcesFirstAndFailsWithThem) {
+  store_.Derive("S", "SORT(F,'A',F/a)");
+  TQFrame& top = store_.Derive("T", "SELECTION(S,LESS(S/a[],3))");
+  Column("F", "a").SetLong(0, 0);
+  frame_.Invalidate();
+  EXPECT_FALSE(top.IsValid());
+  EXPECT_TRUE(top.Refresh());
+  EXPECT_THAT(ReadRows(top), ElementsAre("0|x", "1|y", "2|z"));
+
+  Frame("S").GetDefiningFormula()->ChangeText("SORT(");
+  EXPECT_FALSE(top.Refresh());
+  EXPECT_FALSE(top.IsValid());
+}
+
+TEST_F(FrameTest, KeepsTheLinksOfItsOtherFormulasAndACleanStack) {
+  store_.AddFrame("G", {{"n"}}, {{1}});
+  _TQFrame& sorted = static_cast<_TQFrame&>(store_.Derive("S", "SORT(F,'A',F/a)"));
+  _TQFormula& scalar = sorted.FindOrAddFormula("scalar");
+  scalar.SetText("GET_LINE_NUMBER(G)");
+  EXPECT_TRUE(sorted.Refresh());
+  EXPECT_TRUE(sorted.Recompute());
+  EXPECT_EQ(store_->GetStack().GetCount(), 0);
+  EXPECT_THAT(sorted.GetDependencies(), testing::UnorderedElementsAre(&frame_, &Frame("G")));
+
+  scalar.SetText("ADD(1,2)");
+  EXPECT_THAT(sorted.GetDependencies(), ElementsAre(&frame_));
+  EXPECT_TRUE(sorted.EvaluateFormula("scalar"));
+  TQValue* result = nullptr;
+  ASSERT_TRUE(store_->GetStack().Pop(result));
+  EXPECT_THAT(*result, IsValue(3));
+}
+
+TEST_F(FrameTest, IsCopiedAsColumnsThatReadIt) {
+  frame_.CreateColumn(SpecOf("Sum(x)"));
+  const size_t nodes = CountNodes();
+  TQFrame* copy = nullptr;
+  ASSERT_TRUE(store_->GetFrame("F", copy, /*copy=*/true));
+  Column("F", "Sum(x)").SetLong(1, 7);
+  EXPECT_THAT(ReadRows(*copy), ElementsAre("3|x|0", "1|y|7", "2|z|0"));
+
+  store_->ReleaseFrame(copy);
+  EXPECT_EQ(&Frame("F"), &frame_);
+  EXPECT_EQ(CountNodes(), nodes);
+}
+
+TEST_F(FrameTest, IsResetTogetherWithItsSources) {
+  TQColumnSpec sparse = SpecOf("sparse", Any, StorageKind::Sparse);
+  sparse.default_value = 9;
+  frame_.CreateColumn(sparse);
+  frame_.CreateColumn(SpecOf("own", String, StorageKind::Indexed))->SetText(0, "old");
+  frame_.CreateColumn(SpecOf("shared", String, StorageKind::Indexed));
+  store_.AddFrame("Other", {{"shared", String, StorageKind::Indexed}}, {{"kept"}});
+  Compute("twice", "ADD(F/a[],F/a[])");
+  store_.Derive("Low", "SELECTION(F,LESS(F/a[],3))");
+  store_.Derive("Both", "UNION(Low,SORT(F,'A',F/a))");
+  store_.Compute("Both", "next", Long, "ADD(Both/a[],1)");
+  const size_t nodes = CountNodes();
+
+  ASSERT_TRUE(store_->ResetFrameByName("Both"));
+  EXPECT_EQ(CountNodes(), nodes);
+  EXPECT_THAT(ReadRows(Frame("Both")), IsEmpty());
+  EXPECT_EQ(Document().FindDomain("own")->Count(), 0);
+  EXPECT_THAT(ReadRows(Frame("Other")), ElementsAre("kept"));
+
+  Frame("F").SetRowCount(1);
+  Column("F", "a").SetLong(0, 4);
+  EXPECT_THAT(ReadRows(Frame("F")), ElementsAre("4||9|||8"));
+  Frame("F").Invalidate();
+  EXPECT_TRUE(Frame("Both").Refresh());
+  EXPECT_TRUE(Column("Both", "next").Refresh());
+  EXPECT_THAT(ReadColumn(Column("Both", "next")), ElementsAre("5"));
+  EXPECT_FALSE(store_->ResetFrameByName("None"));
+}
+
+TEST_F(FrameTest, InAViewSeesOnlyThatViewAndGoesWithIt) {
+  store_.AddFrame("Outside", {{"n"}}, {{1}});
+  const size_t nodes = CountNodes();
+  const std::string saved = store_.Save();
+  TQFrameView* view = nullptr;
+  TQFrame* inner = nullptr;
+  ASSERT_TRUE(store_->CreateFrameView("V", &frame_, view));
+  ASSERT_TRUE(view->CreateFrame("Inner", inner));
+  EXPECT_TRUE(DefineColumn(*inner, "base", Long, "F/a[]"));
+  EXPECT_FALSE(DefineColumn(*inner, "other", Long, "Outside/n[]"));
+  EXPECT_FALSE(view->CreateFrame("F", inner));
+  EXPECT_FALSE(view->DeleteFrame("F"));
+  EXPECT_EQ(store_.Save(), saved);
+
+  EXPECT_TRUE(store_->DeleteFrameViewObject(view));
+  EXPECT_FALSE(store_->HasFrameView("V"));
+  EXPECT_EQ(CountNodes(), nodes);
+
+  store_->CreateFrameView("V", &frame_, view);
+  store_->DeleteFrame("F");
+  EXPECT_FALSE(view->FindFrame("F", inner));
+}
+
+TEST_F(FrameTest, WalksSkipWhatTheVisitorDeletes) {
+  store_.AddFrame("G", {});
+  int visits = 0;
+  EXPECT_TRUE(store_->ForEachFrame([&](TQFrame&) {
+    ++visits;
+    store_->DeleteFrame("F");
+    return store_->DeleteFrame("G");
+  }));
+  EXPECT_EQ(visits, 1);
+  EXPECT_FALSE(store_->ForEachFunction([&](const TQFunctionDescriptor& function) {
+    return TQSuccess::If(!store_->RemoveFunctionDescriptor(&function));
+  }));
+}
+
+}  // namespace
+}  // namespace tq::test
