@@ -92,8 +92,8 @@ TEST_F(RowSort, GivesTheOrderOfTheGeneralSortOnEveryKindOfColumn) {
   }
 }
 
-TEST_F(RowSort, SortsByLaterKeysWithinTiesOnBothSidesOfTheThreshold) {
-  for (const int32_t count : {0, 1, 129, 130, 9000}) {
+TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
+  for (const int32_t count : {0, 1, 129, 130, 100000}) {
     TestRows cells;
     for (int32_t row = 0; row < count; ++row) cells.push_back({row % 3, count - row});
     const TQFrame& frame = store_.AddFrame(std::to_string(count).c_str(), {{"a"}, {"b"}}, cells);

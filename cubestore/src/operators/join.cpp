@@ -24,8 +24,8 @@ class JoinSide {
     rows_.resize(rows_.size() + count);
   }
 
-  _TQColumn& AddTo(ResultBuilder& result, const char* name) const {
-    _TQColumn& index = result.AddIndex(name, rows_);
+  _TQColumn& MoveTo(ResultBuilder& result, const char* name) {
+    _TQColumn& index = result.AddIndex(name, std::exchange(rows_, {}));
     for (const Gap& gap : gaps_) {
       for (size_t i = 0; i < gap.size; ++i) index.SetValue(static_cast<int32_t>(gap.first + i), gap.filler);
     }
@@ -109,10 +109,10 @@ Expression ReadEitherKey(ColumnPair key, const _TQColumn& first_index, const _TQ
       .WithoutText();
 }
 
-TQSuccess ShowJoined(const SetCall& call, const JoinRequest& request, const JoinedRows& rows) {
+TQSuccess ShowJoined(const SetCall& call, const JoinRequest& request, JoinedRows rows) {
   ResultBuilder result(call.owner, rows.first.GetSize());
-  _TQColumn& first_index = rows.first.AddTo(result, kTQIndex1Name);
-  _TQColumn& second_index = rows.second.AddTo(result, kTQIndex2Name);
+  _TQColumn& first_index = rows.first.MoveTo(result, kTQIndex1Name);
+  _TQColumn& second_index = rows.second.MoveTo(result, kTQIndex2Name);
   const auto describe = [&](const _TQColumn* column) {
     TQColumnSpec spec = DescribeGenerated(*column);
     if (request.new_names.contains(column)) spec.name = request.new_names.at(column);
@@ -164,8 +164,8 @@ TQSuccess JoinFull(const SetCall& call) {
   const std::optional<JoinRequest> request = JoinRequest::Read(call, JoinKind::Full);
   if (!request) return kWrongArgument;
   if (request->keys.empty()) return JoinWithoutKeys(call);
-  const std::optional<JoinedRows> rows = PairEachWithEach(Match(call, *request), *request);
-  return rows ? ShowJoined(call, *request, *rows) : kTooManyRows;
+  std::optional<JoinedRows> rows = PairEachWithEach(Match(call, *request), *request);
+  return rows ? ShowJoined(call, *request, std::move(*rows)) : kTooManyRows;
 }
 
 }  // namespace tq

@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <iterator>
 #include <numeric>
+#include <type_traits>
 
 #include "columns/column_base.h"
 #include "cubestore/domain.h"
@@ -16,16 +16,20 @@ namespace tq {
 namespace {
 
 using Level = KeyCodes::Level;
+using Levels = std::vector<Level>;
 // The cells of one key: one batch, or one for each side of a pair.
 using Batches = std::span<const TQBatch>;
 
 constexpr int kWordBits = 32;
 
-uint64_t ToCode(uint32_t cell) { return cell; }
-uint64_t ToCode(int32_t cell) { return static_cast<uint32_t>(cell) ^ static_cast<uint32_t>(INT32_MIN); }
-uint64_t ToCode(TQBasicVornTime cell) { return cell.GetSeconds(); }
-uint64_t ToCode(TQBasicVornDate cell) { return cell.GetDayNumber(); }
-uint64_t ToCode(TQBasicVornDateTime cell) { return uint64_t{cell.GetDayNumber()} << kWordBits | cell.GetSeconds(); }
+// A code of two words takes two levels.
+uint64_t Join(uint32_t high, uint32_t low) { return uint64_t{high} << kWordBits | low; }
+
+uint32_t ToCode(uint32_t cell) { return cell; }
+uint32_t ToCode(int32_t cell) { return static_cast<uint32_t>(cell) ^ static_cast<uint32_t>(INT32_MIN); }
+uint32_t ToCode(TQBasicVornTime cell) { return cell.GetSeconds(); }
+uint32_t ToCode(TQBasicVornDate cell) { return cell.GetDayNumber(); }
+uint64_t ToCode(TQBasicVornDateTime cell) { return Join(cell.GetDayNumber(), cell.GetSeconds()); }
 
 // The two zeros tie, and whatever is not a number comes last.
 uint64_t ToCode(double cell) {
@@ -37,7 +41,7 @@ uint64_t ToCode(double cell) {
 
 // Ordinary cells, then empty ones and errors, each by their codes.
 uint64_t ToValueCode(TQCellMark mark) {
-  return mark.kind == TQCellMark::Kind::None ? 0 : static_cast<uint64_t>(mark.kind) << kWordBits | ToCode(mark.code);
+  return mark.kind == TQCellMark::Kind::None ? 0 : Join(static_cast<uint32_t>(mark.kind), ToCode(mark.code));
 }
 
 uint64_t ToRowCode(TQCellMark mark) { return mark.no_source_row ? UINT64_MAX : ToValueCode(mark); }
@@ -48,27 +52,29 @@ size_t CountCells(Batches batches) {
   return count;
 }
 
-// A level with code_of(batch, position) for each unmarked cell. The marked ones tie.
-template <class CodeOf>
-Level EncodeCells(Batches batches, CodeOf code_of) {
-  Level level(CountCells(batches));
-  uint64_t* code = level.data();
-  for (const TQBatch& batch : batches) {
-    const bool has_marks = batch.HasMarks();
-    for (size_t position = 0, size = batch.GetSize(); position < size; ++position, ++code) {
-      if (!has_marks || !batch.IsMarked(position)) *code = code_of(batch, position);
+// Adds the levels for the codes of every cell. Given a batch, the coder answers the function from positions to codes.
+template <class Coder>
+void AddCodes(Levels& levels, Batches batches, Coder coder) {
+  using Code = decltype(coder(batches.front())(size_t{0}));
+  const auto add_level = [&](int shift) {
+    uint32_t* word = levels.emplace_back(CountCells(batches)).data();
+    for (const TQBatch& batch : batches) {
+      const auto code_at = coder(batch);
+      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) *word++ = static_cast<uint32_t>(code_at(i) >> shift);
     }
-  }
-  return level;
+  };
+  if constexpr (std::is_same_v<Code, uint64_t>) add_level(kWordBits);
+  add_level(0);
 }
 
-Level EncodeMarks(Batches batches, uint64_t (*to_code)(TQCellMark)) {
-  Level level;
-  level.reserve(CountCells(batches));
-  for (const TQBatch& batch : batches) {
-    for (size_t position = 0; position < batch.GetSize(); ++position) level.push_back(to_code(batch.GetMark(position)));
-  }
-  return level;
+// The same for code_of(cell), in batches that all hold that type. The marked cells tie.
+template <class Cell, class CodeOf>
+void AddCellCodes(Levels& levels, Batches batches, CodeOf code_of) {
+  AddCodes(levels, batches, [=](const TQBatch& batch) {
+    return [&batch, code_of, has_marks = batch.HasMarks(), cells = batch.GetCells<Cell>()](size_t i) {
+      return has_marks && batch.IsMarked(i) ? 0 : code_of(cells[i]);
+    };
+  });
 }
 
 // The way for keys that can only be compared.
@@ -92,22 +98,18 @@ Level RankValues(Batches batches) {
 }
 
 // Only the distinct texts are sorted.
-Level RankTextCells(Batches batches, TextOrder order) {
+void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
   TQDomain distinct;
-  // For the marked cells, whose index is 0.
-  distinct.FindOrAdd("");
-  Level level = EncodeCells(batches, [&](const TQBatch& batch, size_t position) {
-    return distinct.FindOrAdd(batch.GetText(position).View());
+  AddCodes(levels, batches, [&](const TQBatch& batch) {
+    return [&](size_t i) { return distinct.FindOrAdd(batch.IsMarked(i) ? "" : batch.GetText(i).View()); };
   });
   const std::vector<uint32_t> ranks = RankTexts(distinct.GetStrings(), order);
-  for (uint64_t& code : level) code = ranks[code];
-  return level;
+  for (uint32_t& code : levels.back()) code = ranks[code];
 }
 
-Level RankDomainCells(const TQBatch& batch) {
-  const std::span<const TQDomainIndex> cells = batch.GetCells<TQDomainIndex>();
+void AddDomainRanks(Levels& levels, const TQBatch& batch) {
   const std::span<const uint32_t> ranks = batch.GetDomain()->GetRanks();
-  return EncodeCells({&batch, 1}, [=](const TQBatch&, size_t i) { return ranks[static_cast<size_t>(cells[i])]; });
+  AddCellCodes<TQDomainIndex>(levels, {&batch, 1}, [=](TQDomainIndex cell) { return ranks[static_cast<size_t>(cell)]; });
 }
 
 template <class... Cell>
@@ -115,29 +117,29 @@ bool HoldAnyOf(Batches batches) {
   return std::ranges::all_of(batches, [](const TQBatch& batch) { return (batch.Holds<Cell>() || ...); });
 }
 
-Level EncodeValues(Batches batches, CellOrder order) {
+void AddValueCodes(Levels& levels, Batches batches, CellOrder order) {
   if (order == CellOrder::ByCell && batches.front().GetDomain() && HoldAnyOf<TQDomainIndex>(batches)) {
-    return RankDomainCells(batches.front());
+    return AddDomainRanks(levels, batches.front());
   }
   if (HoldAnyOf<const TQString*, TQDomainIndex>(batches)) {
-    return RankTextCells(batches, order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
+    return AddTextRanks(levels, batches, order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
   }
-  return batches.front().Visit([&]<class Cell>(std::span<const Cell>) {
+  batches.front().Visit([&]<class Cell>(std::span<const Cell>) {
     if constexpr (requires(Cell cell) { ToCode(cell); }) {
-      if (HoldAnyOf<Cell>(batches)) {
-        return EncodeCells(batches, [](const TQBatch& batch, size_t i) { return ToCode(batch.GetCells<Cell>()[i]); });
-      }
+      if (HoldAnyOf<Cell>(batches)) return AddCellCodes<Cell>(levels, batches, [](Cell cell) { return ToCode(cell); });
     }
-    return RankValues(batches);
+    levels.push_back(RankValues(batches));
   });
 }
 
-void AddLevels(std::vector<Level>& levels, Batches batches, CellOrder order, uint64_t (*mark_code)(TQCellMark)) {
-  if (std::ranges::any_of(batches, &TQBatch::HasMarks)) levels.push_back(EncodeMarks(batches, mark_code));
-  levels.push_back(EncodeValues(batches, order));
+void AddLevels(Levels& levels, Batches batches, CellOrder order, uint64_t (*mark_code)(TQCellMark)) {
+  if (std::ranges::any_of(batches, &TQBatch::HasMarks)) {
+    AddCodes(levels, batches, [&](const TQBatch& batch) { return [&](size_t i) { return mark_code(batch.GetMark(i)); }; });
+  }
+  AddValueCodes(levels, batches, order);
 }
 
-void AddColumn(std::vector<Level>& levels, const TQColumn& column, TQRows rows) {
+void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
   const auto* own_column = dynamic_cast<const _TQColumn*>(&column);
   const CellOrder order = own_column ? own_column->GetCellOrder() : CellOrder::Unknown;
   if (order == CellOrder::Unknown) {
@@ -170,7 +172,7 @@ KeyCodes::KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows) {
     AddColumn(levels_, *key.column, rows);
     if (key.direction == TQSortKey::kAscending) continue;
     for (Level& level : std::span(levels_).subspan(first_level)) {
-      for (uint64_t& code : level) code = ~code;
+      for (uint32_t& code : level) code = ~code;
     }
   }
 }
@@ -192,10 +194,8 @@ bool KeyCodes::IsBefore(size_t a, size_t b) const {
   return false;
 }
 
-bool KeyCodes::Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const {
-  if (level == levels_.size()) return false;
+void KeyCodes::Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const {
   std::ranges::transform(items, codes.begin(), [all = levels_[level].data()](uint32_t item) { return all[item]; });
-  return true;
 }
 
 }  // namespace tq

@@ -23,18 +23,19 @@ using ColumnPairs = std::vector<ColumnPair>;
 // among the rows. Codes mean nothing outside the object that holds them.
 class KeyCodes final : public SortCodes {
  public:
-  using Level = std::vector<uint64_t>;
+  using Level = std::vector<uint32_t>;
 
   // In the order of each key's CompareRows.
   KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows);
   // In the order of TQCompareRowPairs. The items are the rows of the first frame, followed by those of the second.
   KeyCodes(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows);
 
-  // One or two for each key, and none for a key by which all rows tie.
+  // A key takes as many as its cells are wide, and two more when some are empty or errors.
   std::span<const Level> GetLevels() const { return levels_; }
   bool IsBefore(size_t a, size_t b) const;
 
-  bool Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const override;
+  bool HasLevel(size_t level, uint32_t) const override { return level < levels_.size(); }
+  void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const override;
 
  private:
   std::vector<Level> levels_;

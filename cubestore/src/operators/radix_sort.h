@@ -11,8 +11,9 @@ namespace tq {
 // word. A code's place in the sequence is its level.
 class SortCodes {
  public:
-  // Gives the codes of one level for items that tie on every earlier one. False when they have no more.
-  virtual bool Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const = 0;
+  // The answer is the same for items that tie on every earlier level.
+  virtual bool HasLevel(size_t level, uint32_t item) const = 0;
+  virtual void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const = 0;
 
  protected:
   ~SortCodes() = default;

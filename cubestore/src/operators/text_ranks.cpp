@@ -10,27 +10,27 @@
 namespace tq {
 namespace {
 
-// A code is seven characters and then how many of them are there, so a text comes before those that it is the start of.
+// A code is three characters and then how many of them are there, so a text comes before those that it is the start of.
 class TextCodes final : public SortCodes {
  public:
   TextCodes(std::span<const TQString> texts, TextOrder order) : texts_(texts), order_(order) {}
 
-  bool Gather(size_t level, std::span<const uint32_t> items, std::span<uint64_t> codes) const override {
+  bool HasLevel(size_t level, uint32_t item) const override { return texts_[item].GetLength() >= level * kCharacters; }
+
+  void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const override {
     const size_t offset = level * kCharacters;
-    if (texts_[items.front()].GetLength() < offset) return false;
     std::ranges::transform(items, codes.begin(),
                            [&](uint32_t item) { return Encode(texts_[item].View().substr(offset, kCharacters)); });
-    return true;
   }
 
  private:
-  static constexpr size_t kCharacters = sizeof(uint64_t) - 1;
+  static constexpr size_t kCharacters = sizeof(uint32_t) - 1;
 
-  uint64_t Encode(std::string_view characters) const {
-    uint64_t code = characters.size();
+  uint32_t Encode(std::string_view characters) const {
+    auto code = static_cast<uint32_t>(characters.size());
     int shift = kCharacters * CHAR_BIT;
     for (const char c : characters) {
-      const uint64_t weight = order_ == TextOrder::Bytes ? static_cast<uint8_t>(c) : os::CollationWeight(c);
+      const uint32_t weight = order_ == TextOrder::Bytes ? static_cast<uint8_t>(c) : os::CollationWeight(c);
       code |= weight << shift;
       shift -= CHAR_BIT;
     }
