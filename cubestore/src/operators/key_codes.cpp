@@ -109,7 +109,8 @@ void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
 
 void AddDomainRanks(Levels& levels, const TQBatch& batch) {
   const std::span<const uint32_t> ranks = batch.GetDomain()->GetRanks();
-  AddCellCodes<TQDomainIndex>(levels, {&batch, 1}, [=](TQDomainIndex cell) { return ranks[static_cast<size_t>(cell)]; });
+  AddCellCodes<TQDomainIndex>(levels, {&batch, 1},
+                              [=](TQDomainIndex cell) { return ranks[static_cast<size_t>(cell)]; });
 }
 
 template <class... Cell>
@@ -122,7 +123,8 @@ void AddValueCodes(Levels& levels, Batches batches, CellOrder order) {
     return AddDomainRanks(levels, batches.front());
   }
   if (HoldAnyOf<const TQString*, TQDomainIndex>(batches)) {
-    return AddTextRanks(levels, batches, order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
+    return AddTextRanks(levels, batches,
+                        order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
   }
   batches.front().Visit([&]<class Cell>(std::span<const Cell>) {
     if constexpr (requires(Cell cell) { ToCode(cell); }) {
@@ -134,7 +136,8 @@ void AddValueCodes(Levels& levels, Batches batches, CellOrder order) {
 
 void AddLevels(Levels& levels, Batches batches, CellOrder order, uint64_t (*mark_code)(TQCellMark)) {
   if (std::ranges::any_of(batches, &TQBatch::HasMarks)) {
-    AddCodes(levels, batches, [&](const TQBatch& batch) { return [&](size_t i) { return mark_code(batch.GetMark(i)); }; });
+    AddCodes(levels, batches,
+             [&](const TQBatch& batch) { return [&](size_t i) { return mark_code(batch.GetMark(i)); }; });
   }
   AddValueCodes(levels, batches, order);
 }

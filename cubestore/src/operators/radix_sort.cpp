@@ -111,7 +111,8 @@ class Sorter {
         greatest = std::max(greatest, code);
       });
       const int bits = BitWidth(greatest - least);
-      if (bits > 0) return group.size <= kMaxSmallGroup ? SplitSmall(group, least, bits) : SplitLarge(group, least, bits);
+      if (bits > 0)
+        return group.size <= kMaxSmallGroup ? SplitSmall(group, least, bits) : SplitLarge(group, least, bits);
     }
   }
 
