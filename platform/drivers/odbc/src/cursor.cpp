@@ -215,6 +215,8 @@ void Cursor::SetOption(SqlCursorOption option, intptr_t value) {
       statement.handle.Call(SQLSetStmtAttr, SQL_ATTR_QUERY_TIMEOUT, AsPointer(value), 0);
       // ODBC lets a driver put a value of its own in the place of one that it does not support.
       return Require(GetOption(option) == value, kNotSupported);
+    case SqlCursorOption::ReadsWithinBlocks:
+      break;
   }
   Fail(kBadArgument);
 }
@@ -226,6 +228,8 @@ intptr_t Cursor::GetOption(SqlCursorOption option) {
       return std::ssize(statement.row_states);
     case SqlCursorOption::MaxRows:
       return static_cast<intptr_t>(statement.max_rows);
+    case SqlCursorOption::ReadsWithinBlocks:
+      return connection_.ReadsValuesWithinBlocks();
     case SqlCursorOption::QueryTimeOut:
       intptr_t seconds = 0;
       statement.handle.Call(SQLGetStmtAttr, SQL_ATTR_QUERY_TIMEOUT, &seconds, sizeof seconds, nullptr);

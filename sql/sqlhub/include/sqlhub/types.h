@@ -107,9 +107,10 @@ enum class SqlConnectionOption : uint16_t {
 enum class SqlConnectionTextOption : uint16_t { Catalogue = 1 };
 
 enum class SqlCursorOption : uint16_t {
-  RowsPerFetch = 1,  // 1 at first
-  MaxRows = 2,       // of a result; 0 for all
-  QueryTimeOut = 3,  // in seconds; 0 for none
+  RowsPerFetch = 1,       // 1 at first
+  MaxRows = 2,            // of a result; 0 for all
+  QueryTimeOut = 3,       // in seconds; 0 for none
+  ReadsWithinBlocks = 4,  // only to be read: 1 when GetData reaches every row of a fetch of several
 };
 
 enum class SqlCursorTextOption : uint16_t { Name = 1 };

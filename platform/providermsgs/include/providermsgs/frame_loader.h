@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "corekit/string.h"
+#include "corekit/success.h"
+
+class TQLDB;
+class TQSqlCursor;
+
+// Told how many rows there are so far, after each block of them.
+using TQLoadProgress = std::function<void(int32_t row_count)>;
+
+// Reads the result of a cursor that has been executed into a new frame, which takes the place of any that has the name.
+// After a failure the store is as it was, and `error` says why, in the database's words where it has any.
+//
+//   integers        Long; Double when one needs more than 32 bits
+//   other numbers   Double
+//   dates, times    Date, Time (in the current zone) and DateTime (in GMT), in whole seconds, as the store shows them
+//   anything else   String. No text is cut: one that a string cannot hold is a failure
+//   NULL            a coded empty value, which COUNT and AVERAGE skip
+//
+// A column of numbers becomes a String when it meets an integer of more than 15 digits, or something that is no number.
+// Columns keep their names, except that one which is empty or taken gets "_" and the column's number after it.
+//
+// The cursor is left without bindings.
+TQ_EXPORT TQSuccess TQLoadFrame(TQSqlCursor& cursor, TQLDB& store, const TQString& frame_name, TQString& error,
+                                const TQLoadProgress& progress = nullptr);

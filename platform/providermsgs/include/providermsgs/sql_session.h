@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "promptvars/formatting_context.h"
+#include "providermsgs/frame_loader.h"
+
+class TQBusClient;
+class TQRdbmsConnect;
+class TQSqlConnection;
+class TQSqlManagerClient;
+class TQSqlNetworkLayer;
+class TQVariableServer;
+
+// The error code when the user has cancelled a query's questions, or could not be asked.
+inline constexpr uint16_t kTQUnansweredPrompt = 100;
+
+// Runs queries into local data stores, on a connection that it borrows from the "STQ" agent. It must end before the bus
+// stops.
+//
+//   TQSqlSession session(client);
+//   if (!session.Connect(connection) || !session.SubstitutePrompts(sql, variables) ||
+//       !session.LoadFrame(sql, store, "sales")) Report(session.GetErrorText());
+class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
+ public:
+  explicit TQSqlSession(TQBusClient* client) : client_(client) {}
+  TQSqlSession(const TQSqlSession&) = delete;
+  TQSqlSession& operator=(const TQSqlSession&) = delete;
+  ~TQSqlSession() override;
+
+  // With the definition's network layer, connect string and parameters. Ends the connection that there was.
+  TQSuccess Connect(const TQRdbmsConnect& definition);
+
+  // Asks the user for what the server cannot answer, and writes the answers into the text as this database wants them.
+  // After a failure the text is as it was.
+  TQSuccess SubstitutePrompts(TQString& sql, TQVariableServer& variables);
+
+  // Executes the statement, and reads its rows as TQLoadFrame does.
+  TQSuccess LoadFrame(const TQString& sql, TQLDB& store, const TQString& frame_name,
+                      const TQLoadProgress& progress = nullptr);
+
+  // Why the last operation that failed did so: the database's own message, where there is one.
+  const TQString& GetErrorText() const { return error_; }
+
+  TQString GetDatePattern() override;
+
+ private:
+  TQSuccess OpenConnection(const TQRdbmsConnect& definition);
+  void Disconnect();
+  TQSuccess AskAndSubstitute(TQString& sql, TQVariableServer& variables);
+  TQSuccess Fail(const TQString& reason, uint16_t error_code = 0);
+
+  TQBusClient* client_;
+  TQSqlManagerClient* manager_ = nullptr;
+  TQSqlNetworkLayer* layer_ = nullptr;
+  TQSqlConnection* connection_ = nullptr;
+  TQString error_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "corekit/string.h"
+#include "utilkit/resource_string.h"
+
+namespace tq::providers {
+
+enum class Text : uint16_t {
+  NoSqlManager = 24100,
+  NoSuchLayer,
+  NotConnected,
+  Unexplained,
+  BadPrompt,
+  Unanswered,
+  BadAnswer,
+  NoResult,
+  TextTooLong,
+  ResultTooLarge,
+  QueryTooLong,
+};
+
+inline TQString LoadText(Text id, const TQString& subject = {}) {
+  TQString text;
+  text.Sprintf(TQLoadResourceString(static_cast<uint16_t>(id), "providermsgs"), subject);
+  return text;
+}
+
+// What the last operation of a connection or a cursor has left to say, a message a line.
+TQString TakeErrors(auto& source) {
+  TQString errors;
+  TQString state;
+  TQString text;
+  for (int32_t number = 0; source.GetError(state, text, number).IsSuccess();) {
+    errors += errors.IsEmpty() ? text : '\n' + text;
+  }
+  return errors.IsEmpty() ? LoadText(Text::Unexplained) : errors;
+}
+
+}  // namespace tq::providers
