@@ -2,6 +2,7 @@
 
 #include "agentbus/agent_context.h"
 #include "agentbus/bus.h"
+#include "corekit/bus_client.h"
 #include "corekit/message_catalogue.h"
 
 namespace {
@@ -18,6 +19,12 @@ TQString AskAgentForText(uint32_t agent_number, int32_t code, const TQBusClient*
 }
 
 }  // namespace
+
+TQString TQBusError::GetText(int32_t language) const {
+  TQBusClient speaker;
+  const TQString text = AskAgentForText(GetAgentNumber(), GetCode(), &speaker.SetLanguageId(language));
+  return text.IsEmpty() ? TQError::GetText(language) : text;
+}
 
 TQString TQBusError::GetMessage(const TQBusClient* client) const {
   const TQString text = AskAgentForText(GetAgentNumber(), GetCode(), client);

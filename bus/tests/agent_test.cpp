@@ -39,6 +39,7 @@ TEST_F(Agent, AnswersInTheMessageAndExplainsAFailureInTheClientsLanguage) {
   client_->SetLanguageId(1);
   EXPECT_EQ(error.GetMessage(client_), "Demande inconnue");
   EXPECT_EQ(error.GetMessage(nullptr), "Unknown request");
+  EXPECT_EQ(request.GetErrorObject()->GetText(1), "Demande inconnue");
 }
 
 TEST_F(Agent, AnErrorHasAStandardTextWhereverTheChainBreaks) {

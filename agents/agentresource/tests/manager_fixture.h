@@ -8,6 +8,8 @@
 #include <string>
 
 #include "agentbus/bus.h"
+#include "corekit/error.h"
+#include "corekit/language.h"
 #include "resourcestore/resource.h"
 #include "resrequest/resource_manager.h"
 #include "resrequest/resource_message.h"
@@ -50,6 +52,9 @@ inline constexpr ResourceError kFailed{TQFirst::kNoError};
 inline ResourceError Send(TQBusMessage& message) {
   if (TQBus_SendMessage(message).IsSuccess()) return kDone;
   const ResourceError error{message.GetErrorCode()};
+  if (const TQError* record = message.GetErrorObject()) {
+    EXPECT_FALSE(record->GetText(TQGetCurrLangId()).IsEmpty()) << "no text for error " << record->GetCode();
+  }
   message.ResetError();
   return error;
 }

@@ -107,8 +107,9 @@ class Session : public testing::Test {
     log_.steps.clear();
     const bool succeeded = TQBus_SendMessage(request).IsSuccess();
     error_ = request.GetErrorCode();
-    const auto* error = dynamic_cast<TQBusError*>(request.GetErrorObject());
-    error_text_ = error ? error->GetMessage(nullptr) : TQString();
+    const TQError* error = request.GetErrorObject();
+    error_text_ = error ? error->GetText(client_->GetLanguageId()) : TQString();
+    EXPECT_EQ(error_text_.IsEmpty(), error == nullptr) << "no text for error " << error_;
     return succeeded;
   }
 

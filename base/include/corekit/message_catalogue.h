@@ -52,7 +52,7 @@ class TQ_EXPORT TQMessageCatalogue : public TQFirst {
   explicit TQMessageCatalogue(const TQModuleHolder* first, const TQModuleHolder* second = nullptr);
   ~TQMessageCatalogue() override;
 
-  // These two concern the current language, and give it an empty table if it has none yet.
+  // These two concern the current language.
   virtual TQSuccess CreateDefaultTable();
   virtual TQMessageTable* GetMessageTable();
 
@@ -61,9 +61,6 @@ class TQ_EXPORT TQMessageCatalogue : public TQFirst {
   virtual void ReleaseMessageTable(TQMessageTable* table);
 
  private:
-  template <class Create>
-  TQMessageTable* FindOrAdd(int32_t language, Create create);
-
   bool has_tables_;
   std::map<int32_t, std::unique_ptr<TQMessageTable>> tables_;
   const TQModuleHolder* first_ = nullptr;

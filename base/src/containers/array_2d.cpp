@@ -29,13 +29,13 @@ void TQArray2DLPVoid::InsertColumns(int32_t column, void* fill, int32_t count) {
 }
 
 void TQArray2DLPVoid::InsertRows(int32_t row, const TQArray2DLPVoid& other) {
-  const TQArray2DLPVoid source = other;  // it may be this table
+  const TQArray2DLPVoid source = other;  // NOLINT(performance-unnecessary-copy-initialization): it may be this table
   InsertRows(row, source.GetFirstCell(), source.GetRowCount());
   Paste(row, 0, source);
 }
 
 void TQArray2DLPVoid::InsertColumns(int32_t column, const TQArray2DLPVoid& other) {
-  const TQArray2DLPVoid source = other;
+  const TQArray2DLPVoid source = other;  // NOLINT(performance-unnecessary-copy-initialization): it may be this table
   InsertColumns(column, source.GetFirstCell(), source.GetColumnCount());
   Paste(0, column, source);
 }

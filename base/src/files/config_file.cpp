@@ -5,6 +5,7 @@
 
 #include "corekit/list.h"
 #include "corekit/regexp.h"
+#include "os/trim.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ constexpr Syntax kSection{Level::Section, "[", ']', "^[ \t]*[[][ \t]*", "[ \t]*\
 constexpr Syntax kLabel{Level::Label, "(", ')', "^[ \t]*([ \t]*", "[ \t]*)"};
 constexpr Syntax kField{Level::Field, "", '=', "^[ \t]*", "[ \t]*=[ \t]*"};
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
+std::string_view TrimBlanks(std::string_view text) { return tq::os::Trim(text, " \t"); }
 
 Level LevelOf(const TQString& line) {
   const std::string_view text = TrimBlanks(line.View());

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "corekit/file_operations.h"
-#include "files/file_name.h"
-#include "files/file_types.h"
+#include "file_names/file_name.h"
+#include "file_names/file_types.h"
 #include "os/file_system.h"
 #include "os/path.h"
 

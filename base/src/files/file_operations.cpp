@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "corekit/list.h"
+#include "file_names/file_name.h"
 #include "files/file_call.h"
-#include "files/file_name.h"
 #include "os/code_page.h"
 #include "os/file_system.h"
 #include "os/path.h"

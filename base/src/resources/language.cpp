@@ -1,6 +1,7 @@
 #include "corekit/language.h"
 
 #include "corekit/directory.h"
+#include "corekit/file_name_rules.h"
 #include "os/environment.h"
 #include "os/path.h"
 #include "startup/service_slot.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr size_t kMaxShortNameLength = 8;
-constexpr size_t kMaxSuffixLength = 2;
+// A short name has eight characters, and a suffix takes two of them.
+constexpr size_t kMaxBaseNameLength = 6;
 
 tq::ServiceSlot<TQCurrentLanguage> current_language;
 
@@ -49,10 +50,10 @@ const TQString* TQGetCurrLangName() { return TQGetCurrLang() ? &TQGetCurrLang()-
 TQDirectory* TQGetCurrLangDirectory() { return TQGetCurrLang() ? TQGetCurrLang()->GetDirectory() : nullptr; }
 
 bool TQIsValidShortName(const TQString& name) {
-  return name.GetLength() <= kMaxShortNameLength && name.FindOneOf("#{([|])}$*%!:;.? ") == TQString::kNotFound;
+  return TQIsValidFileName(name, SystemKind::ShortNames) && name.Find('.') == TQString::kNotFound;
 }
 
-bool TQIsShortBaseName(const TQString& name) { return name.GetLength() <= kMaxShortNameLength - kMaxSuffixLength; }
+bool TQIsShortBaseName(const TQString& name) { return name.GetLength() <= kMaxBaseNameLength; }
 
 TQSuccess TQ_AddLanguageCode(TQString& base_name) {
   if (!TQIsShortBaseName(base_name)) return TQSuccess::Failure();

@@ -42,14 +42,6 @@ TQString TQResourceMessageTable::GetText(int32_t code, MessageSource source) con
   return text ? TQString(text->substr(0, kMaxTextLength)) : TQString();
 }
 
-template <class Create>
-TQMessageTable* TQMessageCatalogue::FindOrAdd(int32_t language, Create create) {
-  if (!has_tables_) return nullptr;
-  std::unique_ptr<TQMessageTable>& table = tables_[language];
-  if (!table) table.reset(create());
-  return table.get();
-}
-
 TQMessageCatalogue::TQMessageCatalogue() : has_tables_(true) { TQMessageCatalogue::CreateDefaultTable(); }
 
 TQMessageCatalogue::TQMessageCatalogue(const TQModuleHolder* first, const TQModuleHolder* second)
@@ -65,12 +57,13 @@ TQSuccess TQMessageCatalogue::CreateDefaultTable() {
   return TQSuccess::If(TQMessageCatalogue::GetMessageTable() != nullptr);
 }
 
-TQMessageTable* TQMessageCatalogue::GetMessageTable() {
-  return FindOrAdd(TQGetCurrLangId(), [] { return new TQMessageTable; });
-}
+TQMessageTable* TQMessageCatalogue::GetMessageTable() { return TQMessageCatalogue::GetMessageTable(TQGetCurrLangId()); }
 
 TQMessageTable* TQMessageCatalogue::GetMessageTable(int32_t language) {
-  return FindOrAdd(language, [&] { return TQResourceMessageTable::Create(language, first_, second_); });
+  if (!has_tables_) return nullptr;
+  std::unique_ptr<TQMessageTable>& table = tables_[language];
+  if (!table) table.reset(TQResourceMessageTable::Create(language, first_, second_));
+  return table.get();
 }
 
 void TQMessageCatalogue::ReleaseMessageTable(TQMessageTable* table) {
@@ -88,8 +81,8 @@ TQMessageTable* TQCatalogueManager::GetMessageTable(int32_t module, int32_t lang
 }
 
 void TQCatalogueManager::ReleaseMessageTable(int32_t module, TQMessageTable* table) {
-  if (const auto found = catalogues_.find(module); found != catalogues_.end())
-    found->second->ReleaseMessageTable(table);
+  const auto found = catalogues_.find(module);
+  if (found != catalogues_.end()) found->second->ReleaseMessageTable(table);
 }
 
 TQCatalogueManager* TQGetCatalogueManager() { return process_manager.Get(); }

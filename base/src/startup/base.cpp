@@ -7,7 +7,6 @@
 #include "corekit/file_manager.h"
 #include "corekit/language.h"
 #include "corekit/resource_file.h"
-#include "files/startup.h"
 #include "os/message_box.h"
 #include "startup/services.h"
 

@@ -17,12 +17,12 @@ class ServiceSlot {
   // Leaves the object that it replaces to the caller.
   void Set(T* service) { current_.Set(service); }
 
-  TQSuccess Start(std::unique_ptr<T> service = std::make_unique<T>()) {
+  TQSuccess Start() {
     if (Get()) {
       if (!replaced_.Get()) replaced_.Reset(std::make_unique<Services>());
       replaced_.Get()->emplace_back(Get());
     }
-    Set(service.release());
+    Set(new T);
     return TQSuccess::If(Get() != nullptr);
   }
 

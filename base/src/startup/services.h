@@ -4,8 +4,8 @@
 
 #include "corekit/success.h"
 
-// The steps of TQBaseStart and TQBaseStop that are no business of a host's. Stopping what was never started does
-// nothing.
+// The steps of TQBaseStart and TQBaseStop that are no business of a host's. Starting over a running application
+// deletes nothing that it may still use, and stopping what was never started does nothing.
 namespace tq {
 
 void StartComponents();
@@ -21,6 +21,12 @@ void StopCharsetManager();
 
 TQSuccess StartCaseTables();
 void StopCaseTables();
+
+void StartDynamicLibraries();
+void StopDynamicLibraries();
+
+void StartFileTypes();
+void StopFileTypes();
 
 TQSuccess StartCatalogues();
 void StopCatalogues();

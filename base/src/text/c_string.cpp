@@ -7,7 +7,7 @@
 
 #include "corekit/text_view.h"
 #include "os/code_page.h"
-#include "text/trim.h"
+#include "os/trim.h"
 
 namespace {
 
@@ -93,14 +93,14 @@ char* TQStrJoin(char* out, std::initializer_list<const char*> texts) {
   return Store(out, joined);
 }
 
-void TQStrTrimLeft(char* text) { Store(text, tq::TrimLeft(text, tq::kWhiteSpace)); }
-void TQStrTrimRight(char* text) { Store(text, tq::TrimRight(text, tq::kWhiteSpace)); }
+void TQStrTrimLeft(char* text) { Store(text, tq::os::TrimLeft(text, tq::os::kWhiteSpace)); }
+void TQStrTrimRight(char* text) { Store(text, tq::os::TrimRight(text, tq::os::kWhiteSpace)); }
 
 void TQStrTrimRightSpaces(char* text) {
-  if (*text) Store(text + 1, tq::TrimRight(text + 1, " "));
+  if (*text) Store(text + 1, tq::os::TrimRight(text + 1, " "));
 }
 
-void TQStrTrimSpaces(char* text) { Store(text, tq::TrimSpaces(text)); }
+void TQStrTrimSpaces(char* text) { Store(text, tq::os::Trim(text, " ")); }
 
 const char* TQStrRemoveBlanks(char* text) {
   char* const end = text + TQStrLen(text);
@@ -127,8 +127,7 @@ void TQStrAlignRight(char* text, int32_t width) {
 }
 
 void TQStrCenter(char* text, int32_t width) {
-  TQStrTrimLeft(text);
-  TQStrTrimRight(text);
+  Store(text, tq::os::Trim(text, tq::os::kWhiteSpace));
   Indent(text, Shortfall(text, width) / 2);
   TQStrSetWidth(text, width);
 }

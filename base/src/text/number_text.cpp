@@ -7,8 +7,8 @@
 #include "corekit/c_string.h"
 #include "corekit/string.h"
 #include "os/decimal.h"
+#include "os/trim.h"
 #include "text/number_format.h"
-#include "text/trim.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TQSuccess TQTextToNumber(float& number, const char* text) { return Parse(number,
 TQSuccess TQTextToNumber(double& number, const char* text) { return Parse(number, text); }
 
 int32_t TQAtol(const char* text) {
-  std::string_view digits = tq::TrimLeft(TQTextView(text), tq::kWhiteSpace);
+  std::string_view digits = tq::os::TrimLeft(TQTextView(text), tq::os::kWhiteSpace);
   const bool negative = digits.starts_with('-');
   if (negative || digits.starts_with('+')) digits.remove_prefix(1);
   uint32_t value = 0;

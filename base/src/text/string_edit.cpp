@@ -8,7 +8,7 @@
 #include "corekit/regexp.h"
 #include "corekit/string.h"
 #include "os/code_page.h"
-#include "text/trim.h"
+#include "os/trim.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void TQString::MakeCapitalized() {
 }
 
 void TQString::Trim() {
-  const std::string_view trimmed = tq::TrimSpaces(View());
+  const std::string_view trimmed = tq::os::Trim(View(), " ");
   if (trimmed.size() < GetLength()) *this = trimmed;
 }
 

@@ -16,6 +16,8 @@ class TQ_EXPORT TQBusError : public TQError {
 
   uint32_t GetAgentNumber() const { return static_cast<uint32_t>(GetModule()); }
 
+  // Asks the agent, and then the catalogue of a module with the agent's number. Empty when neither has the text.
+  TQString GetText(int32_t language) const override;
   // Asks the agent for the text in the client's language, or in the current one when there is no client. When the agent
   // has none, the text says so.
   virtual TQString GetMessage(const TQBusClient* client) const;

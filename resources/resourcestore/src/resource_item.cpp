@@ -56,7 +56,8 @@ TQRdbmsConnect::Form GetForm(std::optional<uint32_t> marker) {
 // For an item that has read no details of its own.
 TQSuccess Resolve(TQResourceItem& item, const TQInArchive& archive) {
   if (!archive.HasFailed() && item.Refresh().IsSuccess()) return TQSuccess::Ok();
-  TQRecordError(&item, TQResourceItem::kUnresolved, TQError::kNoModule);
+  static_assert(TQResourceItem::kUnresolved == TQErrorText::kCode);
+  TQRecordError<TQErrorText>(&item, "The document's connection cannot be found.");
   return TQSuccess::Failure();
 }
 

@@ -6,18 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "os/trim.h"
+
 namespace tq {
 
 inline constexpr uint16_t kReadBufferSize = 256;
 inline constexpr std::string_view kBlanks = " \t";
 
-inline std::string_view TrimmedLeft(std::string_view text) {
-  return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
-}
+inline std::string_view TrimmedLeft(std::string_view text) { return os::TrimLeft(text, kBlanks); }
 
-inline std::string_view Trimmed(std::string_view text) {
-  return TrimmedLeft(text.substr(0, text.find_last_not_of(kBlanks) + 1));
-}
+inline std::string_view Trimmed(std::string_view text) { return os::Trim(text, kBlanks); }
 
 struct Halves {
   std::string_view head;

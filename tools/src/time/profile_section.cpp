@@ -4,16 +4,12 @@
 #include <string_view>
 
 #include "corekit/number_text.h"
+#include "os/trim.h"
 
 namespace tq {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
+std::string_view Trimmed(std::string_view text) { return os::Trim(text, " \t\r"); }
 
 std::string_view Unquoted(std::string_view text) {
   const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';

@@ -8,7 +8,7 @@
 #include <array>
 #include <utility>
 
-#include "system_call.h"
+#include "files/system_call.h"
 
 namespace tq::os {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "corekit/map.h"
 #include "corekit/process_slot.h"
-#include "files/directories.h"
-#include "files/file_name.h"
+#include "file_names/directories.h"
+#include "file_names/file_name.h"
 #include "os/environment.h"
 #include "os/file_system.h"
 #include "os/path.h"

@@ -1,7 +1,7 @@
-#include "files/file_name.h"
+#include "file_names/file_name.h"
 
 #include "corekit/file_name_rules.h"
-#include "files/file_types.h"
+#include "file_names/file_types.h"
 #include "os/path.h"
 
 namespace {

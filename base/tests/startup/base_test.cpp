@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
+#include <vector>
 
-#include "corekit/bus_client.h"
 #include "corekit/charset_manager.h"
 #include "corekit/console.h"
 #include "corekit/dynamic_library.h"
@@ -56,23 +55,6 @@ TEST(Base, OnlyTheDiagnosticApplicationStartsOverAnotherOrIsStartedOver) {
   EXPECT_EQ(old_language->GetId(), 2);
   EXPECT_TRUE(TQBaseStart(4).IsSuccess());
   EXPECT_FALSE(TQBaseStart(3).IsSuccess());
-}
-
-TEST(BusClient, StartsInTheCurrentLanguageOrAsACopy) {
-  const StartedBase base;
-  TQGetCurrLang()->SetId(3);
-  const std::unique_ptr<TQFirst> created(TQClassRecord::Find("TQBusClient")->CreateObject());
-  auto& application = dynamic_cast<TQBusClient&>(*created);
-  EXPECT_EQ(application.GetLanguageId(), 3);
-  EXPECT_EQ(application.GetApplicationName(), nullptr);
-
-  TQString name = "designer";
-  application.SetLanguageId(1).SetWord3(-7).SetApplicationName(&name).SetApplicationId(4);
-  const TQBusClient agent(&application);
-  EXPECT_EQ(agent.GetLanguageId(), 1);
-  EXPECT_EQ(agent.GetWord3(), -7);
-  EXPECT_EQ(agent.GetApplicationName(), &name);
-  EXPECT_EQ(agent.GetApplicationId(), 4);
 }
 
 }  // namespace

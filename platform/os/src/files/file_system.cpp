@@ -14,7 +14,7 @@
 #include <memory>
 #include <new>
 
-#include "system_call.h"
+#include "files/system_call.h"
 
 namespace tq::os {
 namespace {

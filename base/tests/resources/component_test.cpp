@@ -49,8 +49,8 @@ class Component : public testing::Test {
 TEST_F(Component, ItsCatalogueGivesTheTextsOfItsFileByLanguage) {
   ASSERT_TRUE(TQLoadComponent("sample", file_, component_).IsSuccess());
   auto& catalogue = dynamic_cast<TQMessageCatalogue&>(*component_);
-  TQMessageTable* table = catalogue.GetMessageTable(0);
-  EXPECT_EQ(catalogue.GetMessageTable(), table);
+  TQMessageTable* table = catalogue.GetMessageTable();
+  EXPECT_EQ(catalogue.GetMessageTable(0), table);
   EXPECT_EQ(table->GetText(5, MessageSource::First).View(), "five");
   EXPECT_EQ(table->GetText(26800, MessageSource::Second).View(), "high");
   EXPECT_EQ(table->GetText(6, MessageSource::Second).GetLength(), 255);

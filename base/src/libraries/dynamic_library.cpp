@@ -4,8 +4,8 @@
 #include <string>
 
 #include "corekit/process_slot.h"
-#include "files/directories.h"
-#include "files/startup.h"
+#include "file_names/directories.h"
+#include "startup/services.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "system_call.h"
+#include "files/system_call.h"
 
 namespace tq::os {
 

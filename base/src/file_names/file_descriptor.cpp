@@ -1,8 +1,8 @@
 #include "corekit/file_descriptor.h"
 
 #include "corekit/file_operations.h"
-#include "files/file_name.h"
-#include "files/file_types.h"
+#include "file_names/file_name.h"
+#include "file_names/file_types.h"
 
 bool TQFileLocation::operator==(const TQFileLocation& other) const {
   return directory_path_.CompareNoCase(other.directory_path_) == 0 && full_path_.CompareNoCase(other.full_path_) == 0;

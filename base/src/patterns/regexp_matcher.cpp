@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "corekit/regexp.h"
-#include "text/regexp_codes.h"
+#include "patterns/regexp_codes.h"
 
 namespace tq::regexp {
 namespace {

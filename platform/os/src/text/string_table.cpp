@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "os/code_page.h"
+#include "os/trim.h"
 
 namespace tq::os {
 namespace {
@@ -22,12 +23,7 @@ std::mutex loaded_mutex;
 // The latest first.
 constinit std::vector<LoadedTable> loaded_tables;
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
+std::string_view TrimBlanks(std::string_view text) { return Trim(text, " \t\r"); }
 
 std::optional<std::string> Unescape(std::string_view text) {
   constexpr std::string_view kEscapes = "nrt\"\\";
@@ -48,15 +44,15 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 // What is wrong with the line, or null.
 const char* ParseLine(std::string_view line, Texts& texts) {
-  line = Trim(line);
+  line = TrimBlanks(line);
   if (line.empty() || line.starts_with('#')) return nullptr;
 
   uint16_t id = 0;
   const auto [id_end, error] = std::from_chars(line.data(), line.data() + line.size(), id);
-  line = Trim(line.substr(id_end - line.data()));
+  line = TrimBlanks(line.substr(id_end - line.data()));
   if (error != std::errc() || !line.starts_with('=')) return "expected a number up to 65535 and '='";
 
-  const auto utf8 = Unescape(Trim(line.substr(1)));
+  const auto utf8 = Unescape(TrimBlanks(line.substr(1)));
   if (!utf8) return "unknown escape";
   CodePageText converted = FromUtf8(*utf8);
   if (!converted.IsComplete()) return "a character is not in code page 1252";

@@ -52,11 +52,8 @@ TQSuccess Crypt(std::string& bytes, uint16_t rounds, TQCipherDirection direction
   return result;
 }
 
-std::string_view BytesOf(const TQMemoryBuffer& buffer) { return {buffer.GetData(), buffer.GetSize()}; }
-
 TQSuccess Store(std::string_view bytes, TQMemoryBuffer& out) {
-  out.SetSize(static_cast<uint32_t>(bytes.size()));
-  if (out.GetSize() != bytes.size()) return TQSuccess::Failure(kTQScrambleNoRoom);
+  if (!out.SetSize(static_cast<uint32_t>(bytes.size()))) return TQSuccess::Failure(kTQScrambleNoRoom);
   std::ranges::copy(bytes, out.GetData());
   return TQSuccess::Ok();
 }
@@ -107,7 +104,7 @@ TQSuccess TQEncryptStringPadded(const TQString& text, TQMemoryBuffer& out, uint1
 
 TQSuccess TQDecryptString(const TQMemoryBuffer& in, TQString& out, uint16_t rounds) {
   if (in.GetSize() == 0) return TQSuccess::Ok();
-  std::string bytes(BytesOf(in));
+  std::string bytes(in.View());
   const TQSuccess result = Crypt(bytes, rounds, TQCipherDirection::Decrypt);
   if (result.IsSuccess()) out = bytes.c_str();
   return result;
@@ -126,7 +123,7 @@ TQSuccess TQDecryptFromText(const TQString& text, TQString& out, uint16_t rounds
   return result.IsSuccess() ? TQDecryptString(encrypted, out, rounds) : result;
 }
 
-TQSuccess TQEscapeBuffer(const TQMemoryBuffer& in, TQString& out) { return Escape(BytesOf(in), out); }
+TQSuccess TQEscapeBuffer(const TQMemoryBuffer& in, TQString& out) { return Escape(in.View(), out); }
 TQSuccess TQEscapeText(const TQString& in, TQString& out) { return Escape(in.View(), out); }
 TQSuccess TQUnescapeText(const TQString& in, TQMemoryBuffer& out) { return Store(Unescape(in.View()), out); }
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/system_call.h"
 #include "os/claimed_file.h"
 #include "os/file_system.h"
-#include "system_call.h"
 
 namespace tq::os {
 

@@ -6,7 +6,7 @@
 #include "corekit/c_string.h"
 #include "corekit/regexp.h"
 #include "corekit/text_view.h"
-#include "text/regexp_codes.h"
+#include "patterns/regexp_codes.h"
 
 namespace tq::regexp {
 namespace {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "os/trim.h"
+
 namespace tq::os {
 namespace {
 
@@ -37,7 +39,7 @@ std::string FormatGeneral(double value, int significant_digits) {
 std::string FormatFixed(double value, int decimals) { return Format(value, std::chars_format::fixed, decimals); }
 
 ParsedDecimal ParseDecimal(std::string_view text) {
-  std::string_view rest = text.substr(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+  std::string_view rest = TrimLeft(text, kWhiteSpace);
   const bool negative = rest.starts_with('-');
   if (negative || rest.starts_with('+')) rest.remove_prefix(1);
   if (rest.empty() || (rest[0] != '.' && (rest[0] < '0' || rest[0] > '9'))) return {};

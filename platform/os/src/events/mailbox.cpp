@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "descriptor.h"
+#include "events/descriptor.h"
 #include "os/environment.h"
 
 // A mailbox is a listening socket named <kind>@<unique number> in the user's runtime folder. Each message travels on a
@@ -118,8 +118,9 @@ std::optional<std::vector<MailboxAddress>> ListMailboxes(std::optional<std::stri
   for (; !error && entry != end(entry); entry.increment(error)) {
     const std::string name = entry->path().filename();
     const size_t kind_end = name.rfind(kKindEnd);
-    if (kind_end != std::string::npos && (!kind || *kind == name.substr(0, kind_end)))
+    if (kind_end != std::string::npos && (!kind || *kind == name.substr(0, kind_end))) {
       addresses.push_back(entry->path());
+    }
   }
   if (error) return std::nullopt;
   return addresses;

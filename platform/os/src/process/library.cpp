@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "files/system_call.h"
 #include "os/file_system.h"
-#include "system_call.h"
 
 namespace tq::os {
 namespace {

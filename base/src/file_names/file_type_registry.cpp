@@ -8,8 +8,8 @@
 #include "corekit/array.h"
 #include "corekit/process_slot.h"
 #include "corekit/regexp.h"
-#include "files/file_types.h"
-#include "files/startup.h"
+#include "file_names/file_types.h"
+#include "startup/services.h"
 
 namespace {
 

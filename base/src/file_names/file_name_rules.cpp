@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "corekit/string.h"
+#include "os/trim.h"
 
 namespace {
 
@@ -10,7 +11,6 @@ constexpr int32_t kLongNameLength = 256;
 constexpr int32_t kShortNameLength = 8;
 constexpr int32_t kShortExtensionLength = 3;
 
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 constexpr std::string_view kRefusedInShortNames = "#{([|])}$*%!:;? ";
 
 bool IsShortNameCharacter(char c) {
@@ -35,7 +35,7 @@ bool TQCheckShortFileName(char* name, bool extension_allowed) {
   char* kept = name;
   int32_t room = kShortNameLength;
   for (const char c : TQTextView(name)) {
-    if (kWhiteSpace.find(c) != std::string_view::npos) continue;
+    if (tq::os::kWhiteSpace.find(c) != std::string_view::npos) continue;
     if (c == '.' && extension_allowed && kept != name) {
       extension_allowed = false;
       room = kShortExtensionLength;
