@@ -13,7 +13,7 @@ namespace tq::odbc {
 namespace {
 
 constexpr uint16_t kScrambleRounds = 16;
-constexpr const char* kDatePattern = "yyyy-mm-dd hh:mm:ss";
+constexpr const char* kDatePattern = "yyyy-mm-dd HH:mm:ss";  // "hh" would count to 12 only
 constexpr std::string_view kConnectionErrorClass = "08";
 
 }  // namespace

@@ -42,14 +42,9 @@ void DatabaseTest::SetUp() {
 }
 
 TQString DatabaseTest::GetLogin() const {
+  if (!IsSqlite()) return TQString(PostgresCluster::Get().GetLogin());
   TQConnectString login;
-  login.SetValue("DATABASE", IsSqlite() ? TQString(SandboxPath("test.db")) : "postgres");
-  if (!IsSqlite()) {
-    login.SetValue("SERVER", "127.0.0.1");
-    login.SetULong("PORT", PostgresCluster::Get().GetPort());
-    login.SetValue("USER", PostgresCluster::kUser);
-    login.SetValue("PASSWORD", PostgresCluster::kPassword);
-  }
+  login.SetValue("DATABASE", TQString(SandboxPath("test.db")));
   return login.GetText();
 }
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sqlprofile/connect_string.h"
+
 // PostgreSQL's ODBC driver loses the name of the client's encoding at each connect.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:psqlodbca.so"; }
 
@@ -93,6 +95,16 @@ void PostgresCluster::Stop() {
 }
 
 // Logs what the program writes, until that text comes or the program ends. Gives its id while it runs, else 0.
+std::string PostgresCluster::GetLogin() const {
+  TQConnectString login;
+  login.SetValue("DATABASE", "postgres");
+  login.SetValue("SERVER", "127.0.0.1");
+  login.SetULong("PORT", port_);
+  login.SetValue("USER", kUser);
+  login.SetValue("PASSWORD", kPassword);
+  return std::string(login.GetText().View());
+}
+
 pid_t PostgresCluster::Run(std::vector<std::string> command, const char* ready_text) {
   command.front().insert(0, FindPrograms());
   std::vector<char*> arguments;

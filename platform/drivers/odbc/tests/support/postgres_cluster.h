@@ -29,6 +29,8 @@ class PostgresCluster {
   void Stop();
 
   uint16_t GetPort() const { return port_; }
+  // The connect string of its one database.
+  std::string GetLogin() const;
   const std::string& GetLog() const { return log_; }
 
  private:
