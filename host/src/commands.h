@@ -12,6 +12,7 @@ using Arguments = std::span<const std::string>;
 
 void RunTour(Arguments arguments);
 
+void RunBrowse(Arguments arguments);
 void RunColumn(Arguments arguments);
 void RunFrame(Arguments arguments);
 void RunShow(Arguments arguments);

@@ -26,6 +26,7 @@ void PrintHelp(Arguments);
 
 constexpr Command kCommands[] = {
     {"tour", "", 0, 0, "Shows what the kernel does. This is the default.", RunTour},
+    {"browse", "DOC", 1, 1, "Opens the three-pane window on the frames and columns of a document.", RunBrowse},
     {"column", "DOC FRAME NAME TYPE FORMULA", 5, 5,
      "Defines a computed column. TYPE is long, ulong, double, string, date, time, datetime or any.", RunColumn},
     {"frame", "DOC NAME FORMULA", 3, 3, "Defines a frame that a set operator derives from others.", RunFrame},

@@ -45,6 +45,7 @@ TEST_F(ZoneEditing, MovesCountWithoutTheMovedBlockButPositionsCountWithIt) {
   EXPECT_EQ(Spell(row), "C A D B E");
   EXPECT_TRUE(manager.SwapBlocks(PositionOf(row, 0), PositionOf(row, 4)));
   EXPECT_EQ(Spell(row), "E A D B C");
+  for (const C3PaneBlock* block : row.GetBlocks()) EXPECT_EQ(block->GetZone(), &row);
 }
 
 TEST_F(ZoneEditing, ChangesNothingForAnIndexOrSlotThatIsNotThere) {

@@ -69,6 +69,7 @@ class TQ_EXPORT C3PaneSplitterWnd : public C3PaneWnd {
     void OnPaint(C3PaneCanvas& canvas, const C3PaneRect& clip) override;
   };
 
+  void OnPaint(C3PaneCanvas& canvas, const C3PaneRect& clip) override;
   void OnResize() override { Layout(); }
   void OnPointer(const tq::widgets::PointerEvent& event) override;
 

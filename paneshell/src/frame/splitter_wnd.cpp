@@ -11,6 +11,8 @@ namespace {
 
 // The status bar reaches this far into the margin of the pane above it.
 constexpr int32_t kStatusBarOverlap = 3;
+// Of the mark that shows where the bar is.
+constexpr int32_t kGripHeight = 32;
 // Keeps the edge by which a right pane is resized within reach.
 constexpr int32_t kMinRightPaneHeight = 40;
 
@@ -153,6 +155,7 @@ void C3PaneSplitterWnd::LayOutSides(LeftWidth left_width) {
     rest.bottom = top + kStatusBarOverlap;
   }
   right_container_.SetRect(AtLeastEmpty(rest));
+  Repaint();
 }
 
 // The top pane keeps its height when the bottom one is hidden.
@@ -170,6 +173,11 @@ void C3PaneSplitterWnd::GrowTopRight(int32_t by) {
   const int32_t most = right_container_.GetRect().GetHeight() - kMinRightPaneHeight;
   top_right_height_ = std::max(std::min(top_right_height_ + by, most), kMinRightPaneHeight);
   Layout(LeftWidth::Current, true);
+}
+
+void C3PaneSplitterWnd::OnPaint(C3PaneCanvas& canvas, const C3PaneRect&) {
+  const Rect bar = GetBarRect();
+  canvas.Fill(Rect::At({bar.left, (bar.bottom - kGripHeight) / 2}, {kBarWidth, kGripHeight}), ThemeColor::FaintText, 1);
 }
 
 void C3PaneSplitterWnd::OnPointer(const PointerEvent& event) {

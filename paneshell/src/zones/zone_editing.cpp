@@ -36,7 +36,10 @@ bool C3PaneZone::InsertBlock(C3PaneBlock* block, int32_t index) {
 
 bool C3PaneZone::PutBlock(C3PaneBlock* block, int32_t index) {
   index = ResolveEnd(index);
+  C3PaneBlock* replaced = GetBlock(index);
   if (!block || !Replace(index, block)) return false;
+  // In a swap it already has its new place.
+  if (replaced && replaced->zone_ == this && Find(replaced) == kPaneNone) replaced->zone_ = nullptr;
   block->zone_ = this;
   block->GetContent().SetIndex(index);
   return true;

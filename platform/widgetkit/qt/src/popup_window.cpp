@@ -8,16 +8,22 @@
 #include "conversions.h"
 #include "frame_window.h"
 #include "os/event_loop.h"
+#include "painter_canvas.h"
 
 namespace tq::widgets::qt {
 namespace {
+
+constexpr int kEntryPadding = 5;
 
 class EntryList : public QListWidget {
  public:
   explicit EntryList(PopupList& list) : list_(list) {
     setFont(ToQt(list.GetPanel().GetFont()));
+    setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const std::string& entry : list.GetEntries()) addItem(ToQString(entry));
+    for (const std::string& entry : list.GetEntries()) {
+      (new QListWidgetItem(ToQString(entry), this))->setSizeHint({0, fontMetrics().height() + kEntryPadding});
+    }
     setCurrentRow(list.GetSelection().value_or(-1));
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* entry) { list_.Close(row(entry)); });
   }
@@ -36,6 +42,15 @@ class EntryList : public QListWidget {
   PopupList& list_;
 };
 
+// A style's own frame can hardly be seen on a dark theme.
+class OutlinedWindow : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ private:
+  void paintEvent(QPaintEvent*) override { PainterCanvas(*this, {}).Outline(FromQt(rect()), Pen(), 0); }
+};
+
 QRect PlaceOnScreen(const PopupList& list, const QWidget& client) {
   QRect rect = ToQt(list.GetRect());
   rect.moveTo(client.mapToGlobal(ToQt(list.GetPanel().ToFrame(list.GetRect().GetOrigin()))));
@@ -49,13 +64,13 @@ QRect PlaceOnScreen(const PopupList& list, const QWidget& client) {
 // Qt hides a popup by itself on Escape, on a click outside it, and when another window is activated.
 void RunPopupWindow(PopupList& list) {
   QWidget& client = GetClientWidget(*list.GetPanel().GetFrame());
-  QWidget popup(&client, Qt::Popup);
+  OutlinedWindow popup(&client, Qt::Popup);
   // Or the click that closes the list, if it is on the button that opened it, would open it again.
   popup.setAttribute(Qt::WA_NoMouseReplay);
 
   auto* entries = new EntryList(list);
   auto* layout = new QVBoxLayout(&popup);
-  layout->setContentsMargins({});
+  layout->setContentsMargins(1, 1, 1, 1);
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->addWidget(entries);
   popup.setGeometry(PlaceOnScreen(list, client));
