@@ -43,6 +43,7 @@ TEST_F(ShortNameDirectory, NeverLeavesItsParent) {
   for (const char* name : {"", "..", "a/../../b", "..\\b", "/tmp", "\\tmp"}) {
     EXPECT_EQ(Get(TQ_GetShortDirDesc, name), "none") << name;
   }
+  EXPECT_EQ(Get(TQ_GetShortDirDesc, "./././.." + std::string(250, 'a')), "none") << "once it is cut";
   EXPECT_TRUE(std::filesystem::is_empty(path_));
   EXPECT_EQ(TQ_GetShortDirDesc(nullptr, "a", case_sensitive_), nullptr);
 }

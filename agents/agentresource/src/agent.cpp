@@ -18,12 +18,12 @@ class ManagerContext : public TQResourceManagerContext {
   explicit ManagerContext(const ResourceManager& manager) : manager_(manager) {}
 
   bool IsLockedBy(const TQBusClient* client, const TQResource* resource) const override {
-    const std::shared_ptr<ManagedResource> managed = manager_.Find(resource);
+    const std::shared_ptr<TQManagedResource> managed = manager_.Find(resource);
     return managed && managed->IsLockedBy(client, resource);
   }
 
   TQBusClient* GetLockHolder(const TQResource* resource) const override {
-    const std::shared_ptr<ManagedResource> managed = manager_.Find(resource);
+    const std::shared_ptr<TQManagedResource> managed = manager_.Find(resource);
     return managed ? managed->GetLockHolder() : nullptr;
   }
 

@@ -7,27 +7,27 @@
 
 namespace tq::resources {
 
-std::vector<TQBusClient*> ManagedResource::GetUsers() const {
+std::vector<TQBusClient*> TQManagedResource::GetUsers() const {
   std::vector<TQBusClient*> users;
-  for (const Use& use : uses_) users.push_back(use.client);
+  for (const TQResourceUse& use : uses_) users.push_back(use.client);
   return users;
 }
 
-uint32_t ManagedResource::GetUseCount(const TQBusClient* client) const {
-  const auto use = std::ranges::find(uses_, client, &Use::client);
+uint32_t TQManagedResource::GetUseCount(const TQBusClient* client) const {
+  const auto use = std::ranges::find(uses_, client, &TQResourceUse::client);
   return use == uses_.end() ? 0 : use->count;
 }
 
-bool ManagedResource::IsUsedByUserOf(const TQBusClient& client) const {
+bool TQManagedResource::IsUsedByUserOf(const TQBusClient& client) const {
   const TQUserContext* user = client.GetWord2();
-  return std::ranges::any_of(uses_, [&](const Use& use) {
+  return std::ranges::any_of(uses_, [&](const TQResourceUse& use) {
     const TQUserContext* other = use.client->GetWord2();
     return use.client == &client || (user && other && user->IsSameUser(other));
   });
 }
 
-void ManagedResource::AddUse(TQBusClient& client) {
-  const auto use = std::ranges::find(uses_, &client, &Use::client);
+void TQManagedResource::AddUse(TQBusClient& client) {
+  const auto use = std::ranges::find(uses_, &client, &TQResourceUse::client);
   if (use == uses_.end()) {
     uses_.push_back({&client, 1});
   } else {
@@ -35,8 +35,8 @@ void ManagedResource::AddUse(TQBusClient& client) {
   }
 }
 
-void ManagedResource::RemoveUse(const TQBusClient* client) {
-  const auto use = std::ranges::find(uses_, client, &Use::client);
+void TQManagedResource::RemoveUse(const TQBusClient* client) {
+  const auto use = std::ranges::find(uses_, client, &TQResourceUse::client);
   if (use != uses_.end() && --use->count == 0) uses_.erase(use);
 }
 

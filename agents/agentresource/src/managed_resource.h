@@ -12,9 +12,9 @@ class TQResource;
 namespace tq::resources {
 
 // One open document: who uses it, and who may change it. It owns neither the document nor the clients.
-class ManagedResource {
+class TQManagedResource {
  public:
-  ManagedResource(std::string key, TQResource& shared, TQBusClient& first_user)
+  TQManagedResource(std::string key, TQResource& shared, TQBusClient& first_user)
       : key_(std::move(key)), shared_(shared), uses_{{&first_user, 1}} {}
 
   // What it is filed under.
@@ -42,19 +42,19 @@ class ManagedResource {
   void Unlock() { lock_ = {}; }
 
  private:
-  struct Use {
+  struct TQResourceUse {
     TQBusClient* client;
     uint32_t count;
   };
-  struct UpdateLock {
+  struct TQResourceLock {
     TQBusClient* holder = nullptr;
     TQResource* update_copy = nullptr;
   };
 
   std::string key_;
   TQResource& shared_;
-  std::vector<Use> uses_;
-  UpdateLock lock_;
+  std::vector<TQResourceUse> uses_;
+  TQResourceLock lock_;
 };
 
 }  // namespace tq::resources

@@ -28,13 +28,13 @@ void GiveBackToOwner(TQResourceMessage& request) {
   request.SetCommand(command);
 }
 
-Outcome Join(TQResourceMessage& request, ManagedResource& managed) {
+Outcome Join(TQResourceMessage& request, TQManagedResource& managed) {
   managed.AddUse(*request.GetClient());
   request.SetResource(&managed.GetShared());
   return TQSuccess::Ok();
 }
 
-void TellOtherUsers(ManagedResource& managed, const TQBusClient* saver) {
+void TellOtherUsers(TQManagedResource& managed, const TQBusClient* saver) {
   for (TQBusClient* user : managed.GetUsers()) {
     // One user's answer may be to have another leave.
     if (user != saver && managed.IsUsedBy(user)) user->OnEvent(&managed.GetShared(), TQResource::kUpdatedEvent);
@@ -62,16 +62,16 @@ Outcome ResourceManager::Serve(TQResourceMessage& request) {
   if (command == kFirstRefusedCommand || command == kSecondRefusedCommand) return TQSuccess::Failure();
   const Handler handler = FindHandler(command);
   if (!handler) return ResourceError::UnknownCommand;
-  const std::shared_ptr<ManagedResource> managed = Find(request.GetResource());
+  const std::shared_ptr<TQManagedResource> managed = Find(request.GetResource());
   if (!managed) return ResourceError::NotOpen;
   return (this->*handler)(request, *managed);
 }
 
-std::shared_ptr<ManagedResource> ResourceManager::Find(const TQResource* resource) const {
+std::shared_ptr<TQManagedResource> ResourceManager::Find(const TQResource* resource) const {
   return resource ? Find(resource->GetHeader().GetKey()) : nullptr;
 }
 
-std::shared_ptr<ManagedResource> ResourceManager::Find(const std::string& key) const {
+std::shared_ptr<TQManagedResource> ResourceManager::Find(const std::string& key) const {
   const auto entry = table_.find(key);
   return entry == table_.end() ? nullptr : entry->second;
 }
@@ -118,7 +118,7 @@ Outcome ResourceManager::Open(TQResourceMessage& request) {
   if (!header) return ResourceError::NoHeaderStream;
   if (!header->IsValid()) return ResourceError::BadHeader;
   if (header->GetPath().View().starts_with(kLocalPrefix)) header->SetLocal();
-  const std::shared_ptr<ManagedResource> managed = Find(header->GetKey());
+  const std::shared_ptr<TQManagedResource> managed = Find(header->GetKey());
   request.SetContent(std::move(header));
 
   if (managed && requester && managed->IsUsedByUserOf(*requester)) {
@@ -135,12 +135,12 @@ Outcome ResourceManager::Register(TQResourceMessage& request) {
   TQResource* resource = request.GetResource();
   if (!resource) return ResourceError::NotProduced;
   const std::string key = resource->GetHeader().GetKey();
-  if (const std::shared_ptr<ManagedResource> occupant = Find(key)) {
+  if (const std::shared_ptr<TQManagedResource> occupant = Find(key)) {
     if (&occupant->GetShared() != resource) GiveBackToOwner(request);
     request.ClearResource();
     return ResourceError::NotProduced;
   }
-  table_[key] = std::make_shared<ManagedResource>(key, *resource, *request.GetClient());
+  table_[key] = std::make_shared<TQManagedResource>(key, *resource, *request.GetClient());
   return TQSuccess::Ok();
 }
 
@@ -157,7 +157,7 @@ TQString ResourceManager::MakeLocalName() {
   return name;
 }
 
-Outcome ResourceManager::Release(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::Release(TQResourceMessage& request, TQManagedResource& managed) {
   const TQBusClient* requester = request.GetClient();
   if (!managed.IsUsedBy(requester)) return ResourceError::NotUser;
   const bool is_leaving = managed.GetUseCount(requester) == 1;
@@ -170,7 +170,7 @@ Outcome ResourceManager::Release(TQResourceMessage& request, ManagedResource& ma
   return EndUse(request, managed);
 }
 
-Outcome ResourceManager::Close(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::Close(TQResourceMessage& request, TQManagedResource& managed) {
   const TQBusClient* requester = request.GetClient();
   if (!managed.IsUsedBy(requester)) return ResourceError::NotUser;
   if (managed.GetUserCount() > 1) return ResourceError::InUse;
@@ -181,14 +181,14 @@ Outcome ResourceManager::Close(TQResourceMessage& request, ManagedResource& mana
 }
 
 // By now the owner may have deleted the document, and its key with it.
-Outcome ResourceManager::EndUse(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::EndUse(TQResourceMessage& request, TQManagedResource& managed) {
   managed.RemoveUse(request.GetClient());
   if (managed.GetUserCount() == 0) table_.erase(managed.GetKey());
   request.ClearResource();
   return TQSuccess::Ok();
 }
 
-Outcome ResourceManager::Lock(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::Lock(TQResourceMessage& request, TQManagedResource& managed) {
   if (managed.GetLockHolder()) return ResourceError::Locked;
   if (!managed.IsUsedBy(request.GetClient())) return ResourceError::NotUser;
   TQResource* copy = request.GetResource()->BeginUpdate();
@@ -198,7 +198,7 @@ Outcome ResourceManager::Lock(TQResourceMessage& request, ManagedResource& manag
   return TQSuccess::Ok();
 }
 
-Outcome ResourceManager::Unlock(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::Unlock(TQResourceMessage& request, TQManagedResource& managed) {
   if (!managed.IsLockedBy(request.GetClient(), request.GetResource())) return ResourceError::NotLockHolder;
   if (!request.GetResource()->EndUpdate()) return TQSuccess::Failure();
   managed.Unlock();
@@ -206,13 +206,13 @@ Outcome ResourceManager::Unlock(TQResourceMessage& request, ManagedResource& man
   return TQSuccess::Ok();
 }
 
-Outcome ResourceManager::Save(TQResourceMessage& request, ManagedResource& managed) {
+Outcome ResourceManager::Save(TQResourceMessage& request, TQManagedResource& managed) {
   TQResource& copy = *request.GetResource();
   if (!managed.IsLockedBy(request.GetClient(), &copy)) return ResourceError::NotLockHolder;
   const TQContainerNodePtr own_node = copy.GetNode();
   const TQContainerNodePtr node = own_node ? own_node : request.GetNode();
   if (!node) return ResourceError::NoNode;
-  const std::shared_ptr<ManagedResource> occupant = Find(copy.GetHeader().GetKeyIn(*node));
+  const std::shared_ptr<TQManagedResource> occupant = Find(copy.GetHeader().GetKeyIn(*node));
   if (occupant && occupant.get() != &managed) return ResourceError::InUse;
 
   copy.SetNode(node);
@@ -232,7 +232,7 @@ Outcome ResourceManager::Save(TQResourceMessage& request, ManagedResource& manag
 }
 
 // Writing a header puts the file into its key.
-void ResourceManager::Refile(ManagedResource& managed, const std::string& key) {
+void ResourceManager::Refile(TQManagedResource& managed, const std::string& key) {
   auto entry = table_.extract(managed.GetKey());
   if (!entry) return;
   entry.key() = key;

@@ -23,10 +23,10 @@ class ResourceManager {
 
   bool IsEmpty() const { return table_.empty(); }
   // Null when the resource is, or is not open.
-  std::shared_ptr<ManagedResource> Find(const TQResource* resource) const;
+  std::shared_ptr<TQManagedResource> Find(const TQResource* resource) const;
 
  private:
-  using Handler = Outcome (ResourceManager::*)(TQResourceMessage& request, ManagedResource& managed);
+  using Handler = Outcome (ResourceManager::*)(TQResourceMessage& request, TQManagedResource& managed);
 
   static Handler FindHandler(BusCommand command);
 
@@ -35,19 +35,19 @@ class ResourceManager {
   Outcome Register(TQResourceMessage& request);
   TQString MakeLocalName();
 
-  Outcome Release(TQResourceMessage& request, ManagedResource& managed);
-  Outcome Close(TQResourceMessage& request, ManagedResource& managed);
-  Outcome Confirm(TQResourceMessage&, ManagedResource&) { return TQSuccess::Ok(); }
-  Outcome Lock(TQResourceMessage& request, ManagedResource& managed);
-  Outcome Unlock(TQResourceMessage& request, ManagedResource& managed);
-  Outcome Save(TQResourceMessage& request, ManagedResource& managed);
+  Outcome Release(TQResourceMessage& request, TQManagedResource& managed);
+  Outcome Close(TQResourceMessage& request, TQManagedResource& managed);
+  Outcome Confirm(TQResourceMessage&, TQManagedResource&) { return TQSuccess::Ok(); }
+  Outcome Lock(TQResourceMessage& request, TQManagedResource& managed);
+  Outcome Unlock(TQResourceMessage& request, TQManagedResource& managed);
+  Outcome Save(TQResourceMessage& request, TQManagedResource& managed);
 
-  Outcome EndUse(TQResourceMessage& request, ManagedResource& managed);
-  void Refile(ManagedResource& managed, const std::string& key);
-  std::shared_ptr<ManagedResource> Find(const std::string& key) const;
+  Outcome EndUse(TQResourceMessage& request, TQManagedResource& managed);
+  void Refile(TQManagedResource& managed, const std::string& key);
+  std::shared_ptr<TQManagedResource> Find(const std::string& key) const;
 
   // By the header's key. An entry is shared with the commands at work on it, since what they call may remove it.
-  std::map<std::string, std::shared_ptr<ManagedResource>> table_;
+  std::map<std::string, std::shared_ptr<TQManagedResource>> table_;
   uint32_t local_names_made_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "manager_fixture.h"
+#include "support/mishaps.h"
 
 namespace tq::test {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 using enum ResourceError;
 using testing::ElementsAre;
 using ResourceSaving = ManagerFixture;
+
+// Too long to wait in memory for the commit.
+std::string LongText(uint32_t version) { return std::string(100'000, '-') + std::to_string(version); }
 
 TEST_F(ResourceSaving, BringsADocumentBackAsItWasSaved) {
   StoreNote("hello");
@@ -58,6 +62,46 @@ TEST_F(ResourceSaving, LeavesNothingOfASaveThatFails) {
   EXPECT_EQ(notes_.front().text, "first");
   EXPECT_TRUE(ContainerCloseTop(file).IsSuccess());
   EXPECT_EQ(DumpNode(*OpenFile()), before);
+}
+
+TEST_F(ResourceSaving, ReportsAFullDiskAndLosesNeitherTheOldDocumentNorTheChanges) {
+  StoreNote();
+  ann_.Open(OpenFile("a.doc", ContainerMode::ReadWrite));
+  ann_.Lock();
+  const auto write_within = [&](uint64_t room) {
+    const FileSizeLimit full(room);
+    return ann_.Write(LongText(1));
+  };
+  for (const uint64_t room : {0, 20'000, 50'000, 100'000}) {
+    EXPECT_EQ(write_within(room), kFailed) << room;
+    EXPECT_EQ(ContainerLastError().GetErrorCode(), ContainerErrorCode::WriteFailed);
+    EXPECT_EQ(ReadStream(*OpenFile(), "Text"), "first");
+    EXPECT_EQ(notes_.front().text, "first");
+  }
+  EXPECT_EQ(Send(ann_.request.SetSave(nullptr, nullptr)), kDone);
+  EXPECT_TRUE(ReadStream(*OpenFile(), "Text") == LongText(1));
+}
+
+TEST_F(ResourceSaving, AKilledSaveLeavesTheOldDocumentOrTheNewAndNoLitter) {
+  const auto save = [&](uint32_t version) {
+    User user;
+    if (user.Open(OpenFile("a.doc", ContainerMode::ReadWrite)) != kDone || user.Lock() != kDone) return false;
+    user.GetNote()->GetHeader().SetNumberA(version);
+    return user.Write(LongText(version)) == kDone && user.Unlock() == kDone && user.Release() == kDone;
+  };
+  const auto load = [&]() -> uint32_t {
+    User user;
+    if (user.Open(OpenFile()) != kDone) return 0;
+    const uint32_t version = user.GetNote()->GetHeader().GetNumberA();
+    const bool whole = user.GetNote()->text == LongText(version);
+    return user.Release() == kDone && whole ? version : 0;
+  };
+  StoreNote();
+  ASSERT_TRUE(save(1));
+  const std::vector<std::string> files = ListFiles(SandboxPath());
+  ExpectKillsLeaveWholeVersions(save, load);
+  EXPECT_TRUE(save(1));
+  EXPECT_EQ(ListFiles(SandboxPath()), files);
 }
 
 TEST_F(ResourceSaving, CanSaveANewDocumentElsewhereAfterAFailure) {

@@ -3,6 +3,7 @@
 
 #include "configuration_fixture.h"
 #include "support/child_process.h"
+#include "support/mishaps.h"
 
 namespace tq::test {
 namespace {
@@ -63,6 +64,40 @@ TEST_F(Writing, AFileThatBreaksMeanwhileIsNotOverwritten) {
   EXPECT_THAT(ConfigurationLastError(), testing::StartsWith(UserSettingsPath() + ":2: "));
   EXPECT_EQ(ReadFile(UserSettingsPath()), "[Preferences]\na = ");
   EXPECT_EQ(Number(TQPrf_GetRootSection(), "a"), 1u);
+}
+
+TEST_F(Writing, AKilledWriterLeavesTheOldSettingsOrTheNewAndNoLitter) {
+  const std::string comment = "# " + std::string(20'000, '-') + '\n';
+  const auto text_of = [&](uint32_t version) {
+    return comment + "[Preferences]\nVersion = " + std::to_string(version) + "\nLast = true\n";
+  };
+  const auto save = [](uint32_t version) {
+    return TQPrf_GetRootSection().SetLongValue("Version", version).IsSuccess();
+  };
+  WriteUserSettings(text_of(1));
+  ExpectKillsLeaveWholeVersions(save, [&] {
+    const uint32_t version = Number(TQPrf_GetRootSection(), "Version").value_or(0);
+    return ReadFile(UserSettingsPath()) == text_of(version) ? version : 0;
+  });
+  EXPECT_TRUE(save(0));
+  EXPECT_THAT(ListFiles(fs::path(UserSettingsPath()).parent_path()),
+              testing::ElementsAre("settings.toml", "settings.toml.lock"));
+}
+
+TEST_F(Writing, AFullDiskIsReportedAndLosesNothing) {
+  const std::string text = "[Preferences]\na = 1\n";
+  WriteUserSettings(text);
+  TQRegisterySection section = TQPrf_GetRootSection();
+  bool reported = false;
+  {
+    const FileSizeLimit full(text.size());
+    reported = !section.SetLongValue("a", 22) && section.CreateSubSection("b").IsNull();
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_THAT(ConfigurationLastError(), testing::StartsWith(UserSettingsPath() + ": "));
+  EXPECT_EQ(ReadFile(UserSettingsPath()), text);
+  EXPECT_EQ(Number(section, "a"), 1u);
+  EXPECT_TRUE(section.SetLongValue("a", 22).IsSuccess());
 }
 
 TEST_F(Writing, ProcessesDoNotLoseEachOthersValues) {

@@ -100,7 +100,7 @@ Chunk Store::AddChunk(std::string_view bytes) {
   RequireOpen();
   Chunk chunk{++last_chunk_id_, static_cast<uint32_t>(bytes.size()), Checksum(bytes), nullptr, {}};
   if (claim_ && bytes.size() >= kMinDraftChunkSize) {
-    GetDraft().Add(chunk.id, bytes);
+    WriteDraft([&](BlobFile& draft) { draft.Add(chunk.id, bytes); });
     claim_->StartSavingDraft();
     chunk.file = draft_;
   } else {
@@ -109,12 +109,18 @@ Chunk Store::AddChunk(std::string_view bytes) {
   return chunk;
 }
 
-BlobFile& Store::GetDraft() {
-  if (!draft_) {
-    CheckWritten(claim_->BeginDraft());
-    draft_ = std::make_shared<BlobFile>(claim_->GetDraftPath(), BlobFile::Mode::Fill);
+void Store::WriteDraft(const std::function<void(BlobFile&)>& write) {
+  try {
+    if (!draft_) {
+      CheckWritten(claim_->BeginDraft());
+      draft_ = std::make_shared<BlobFile>(claim_->GetDraftPath(), BlobFile::Mode::Fill);
+    }
+    write(*draft_);
+  } catch (...) {
+    // After a failed write or sync the draft cannot be trusted. The next attempt copies from it, and so checks it.
+    DiscardDraft();
+    throw;
   }
-  return *draft_;
 }
 
 void Store::DiscardDraft() {
@@ -131,17 +137,10 @@ void Store::Commit() {
   // A draft that holds chunks which have been replaced or rolled back since is given up for a clean one.
   const auto in_use = std::ranges::count(chunks, draft_, &Chunk::file);
   if (draft_ && static_cast<size_t>(in_use) != draft_->GetAddedCount()) DiscardDraft();
-  try {
-    PublishDraft(chunks);
-  } catch (...) {
-    // After a failed write or sync the draft cannot be trusted. The next attempt copies from it, and so checks it.
-    DiscardDraft();
-    throw;
-  }
+  WriteDraft([&](BlobFile& draft) { Publish(draft, chunks); });
 }
 
-void Store::PublishDraft(const std::vector<Chunk*>& chunks) {
-  BlobFile& draft = GetDraft();
+void Store::Publish(BlobFile& draft, const std::vector<Chunk*>& chunks) {
   draft.BeginBatch();
   std::string buffer;
   for (const Chunk* chunk : chunks) {

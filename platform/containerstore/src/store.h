@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +47,8 @@ class Store {
  private:
   void Claim(ContainerMode mode);
   void Load(ContainerMode mode);
-  BlobFile& GetDraft();
-  void PublishDraft(const std::vector<Chunk*>& chunks);
+  void WriteDraft(const std::function<void(BlobFile&)>& write);
+  void Publish(BlobFile& draft, const std::vector<Chunk*>& chunks);
   void DiscardDraft();
   void Release();
 

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "corekit/archive.h"
 #include "corekit/string.h"
 #include "support/containers.h"
+#include "support/mishaps.h"
 #include "support/sandbox.h"
 
 namespace tq::test {
@@ -43,12 +43,7 @@ class DocumentFixture : public testing::Test {
     return top ? DumpNode(*top) : ContainerLastError().GetText();
   }
 
-  static void ExpectNoOtherFiles() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(SandboxPath()))
-      names.push_back(entry.path().filename());
-    EXPECT_THAT(names, testing::ElementsAre(kName));
-  }
+  static void ExpectNoOtherFiles() { EXPECT_THAT(ListFiles(SandboxPath()), testing::ElementsAre(kName)); }
 };
 
 }  // namespace tq::test

@@ -1,25 +1,11 @@
-#include <sys/prctl.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "document_fixture.h"
 #include "support/child_process.h"
+#include "support/mishaps.h"
 
 namespace tq::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writing past the limit kills the process with SIG_DFL, and fails as on a full disk with SIG_IGN.
-void LimitFileSize(rlim_t size, sighandler_t consequence) {
-  prctl(PR_SET_DUMPABLE, 0);
-  std::signal(SIGXFSZ, consequence);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = std::min(size, limit.rlim_max);
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
 
 class Saving : public DocumentFixture {
  protected:
@@ -47,10 +33,10 @@ class Saving : public DocumentFixture {
 };
 
 TEST_F(Saving, AWriterThatDiesAtAnyPageLeavesTheOldVersion) {
-  const rlim_t full_size = fs::file_size(Path());
-  for (rlim_t limit = 0; limit < full_size; limit += 30'000) {
+  const uint64_t full_size = fs::file_size(Path());
+  for (uint64_t limit = 0; limit < full_size; limit += 30'000) {
     ChildProcess writer([&](auto) {
-      LimitFileSize(limit, SIG_DFL);
+      const FileSizeLimit fatal(limit, FileSizeLimit::Excess::Kills);
       SaveVersion(*OpenToWrite(), 2);
       return true;
     });
@@ -79,14 +65,13 @@ TEST_F(Saving, ReadersBesideAWriterAndAfterItsKillingFindWholeVersions) {
 }
 
 TEST_F(Saving, AFullDiskIsReportedAndLosesNothing) {
-  const rlim_t full_size = fs::file_size(Path());
-  for (const rlim_t limit : {rlim_t{0}, full_size / 4, full_size * 3 / 4, full_size - 1}) {
+  const uint64_t full_size = fs::file_size(Path());
+  for (const uint64_t limit : {uint64_t{0}, full_size / 4, full_size * 3 / 4, full_size - 1}) {
     ChildProcess writer([&](auto) {
       auto top = OpenToWrite();
       top->NodeCreateChild("earlier work");
-      LimitFileSize(limit, SIG_IGN);
-      if (SaveVersion(*top, 2) || LastCode() != ContainerErrorCode::WriteFailed) return false;
-      LimitFileSize(RLIM_INFINITY, SIG_IGN);
+      if (const FileSizeLimit full(limit); SaveVersion(*top, 2)) return false;
+      if (LastCode() != ContainerErrorCode::WriteFailed) return false;
       return GetVersion(OpenToRead()) == 1 && GetVersion(top) == 1 && top->NodeOpenChild("earlier work");
     });
     EXPECT_TRUE(writer.Succeeds()) << limit;
@@ -102,13 +87,24 @@ TEST_F(Saving, AFailedCommitCanBeRepeated) {
     const auto top = OpenToWrite();
     WriteStream(*top, "version", "2");
     WriteStream(*top, "data", Noise(kDataSize, 2));
-    LimitFileSize(kDataSize * 3 / 2, SIG_IGN);
-    if (top->NodeCommit().IsSuccess()) return false;
-    LimitFileSize(RLIM_INFINITY, SIG_IGN);
+    if (const FileSizeLimit full(kDataSize * 3 / 2); top->NodeCommit().IsSuccess()) return false;
     return top->NodeCommit().IsSuccess();
   });
   EXPECT_TRUE(writer.Succeeds());
   EXPECT_EQ(GetVersion(OpenToRead()), 2);
+}
+
+TEST_F(Saving, AFailedWriteCostsNoStreamThatWasWrittenBeforeIt) {
+  ChildProcess writer([&](auto) {
+    const auto top = OpenToWrite();
+    WriteStream(*top, "version", "2");
+    WriteStream(*top, "data", Noise(kDataSize, 2));
+    if (const FileSizeLimit full(kDataSize / 2); WriteStream(*top, "more", Noise(kDataSize))) return false;
+    return WriteStream(*top, "more", Noise(kDataSize)) && top->NodeCommit().IsSuccess();
+  });
+  EXPECT_TRUE(writer.Succeeds());
+  EXPECT_EQ(GetVersion(OpenToRead()), 2);
+  ExpectNoOtherFiles();
 }
 
 TEST_F(Saving, AnUnfinishedOrFailedStreamIsNeverCommitted) {

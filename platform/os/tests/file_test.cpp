@@ -1,15 +1,16 @@
 #include "os/file.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
+#include <list>
 
+#include "os/claimed_file.h"
 #include "os/file_lock.h"
 #include "os/file_system.h"
 #include "support/child_process.h"
+#include "support/mishaps.h"
 #include "support/sandbox.h"
 
 namespace tq::os {
@@ -84,14 +85,49 @@ TEST(ReplaceFile, LosesNothingWhenTheDiskIsFull) {
   WriteFile(SandboxPath("large"), large);
 
   test::ChildProcess cramped([&](const auto&) {
-    const rlimit limit{100, 100};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const test::FileSizeLimit limit(100);
     return ReplaceFile(SandboxPath("file"), large) && CopyFile(SandboxPath("large"), SandboxPath("file"));
   });
   EXPECT_TRUE(cramped.Succeeds());
   EXPECT_EQ(ReadFile(SandboxPath("file")), "kept");
   EXPECT_THAT(ListFolder(SandboxPath()).value, ElementsAre(".", "..", "file", "large"));
+}
+
+TEST(ReplaceFile, RemovesTheDraftOfAKilledWriterButNotThatOfALiveOne) {
+  const std::string path = SandboxPath("file");
+  test::ChildProcess killed([&](const auto&) {
+    const test::FileSizeLimit limit(1, test::FileSizeLimit::Excess::Kills);
+    return !ReplaceFile(path, "lost");
+  });
+  EXPECT_FALSE(killed.Succeeds());
+  EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 1U);
+  EXPECT_FALSE(ReplaceFile(path, "one"));
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
+
+  ClaimedFile live;
+  ASSERT_FALSE(live.Claim(path, ClaimedFile::IfMissing::Fail));
+  ASSERT_FALSE(live.BeginDraft());
+  EXPECT_FALSE(ReplaceFile(path, "two"));
+  EXPECT_EQ(ReadFile(path), "two");
+  EXPECT_TRUE(Exists(live.GetDraftPath()));
+}
+
+TEST(ReplaceFile, WritersAtTheSameTimeEachPublishTheirOwnContents) {
+  constexpr size_t kSize = 50'000;
+  const std::string path = SandboxPath("file");
+  std::list<test::ChildProcess> writers;
+  for (const char letter : {'a', 'b', 'c', 'd'}) {
+    writers.emplace_back([&](const auto& ready) {
+      ready();
+      for (int round = 0; round < 50; ++round) {
+        if (ReplaceFile(path, std::string(kSize, letter))) return false;
+        if (const std::string found = ReadFile(path); found != std::string(kSize, found[0])) return false;
+      }
+      return true;
+    });
+  }
+  for (test::ChildProcess& writer : writers) EXPECT_TRUE(writer.Succeeds());
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
 }
 
 TEST(FileLock, ExcludesOthersUntilItsHolderLetsGoOrDies) {

@@ -25,9 +25,9 @@ class TQ_EXPORT ClaimedFile {
   // also fails when its folder cannot be written to. Removes the draft that a killed writer has left.
   std::error_code Claim(std::string_view path, IfMissing if_missing);
 
-  // Creates an empty file at GetDraftPath, in place of any earlier draft.
+  // Creates an empty file at GetDraftPath, in place of any earlier draft. The next three need one.
   std::error_code BeginDraft();
-  std::string GetDraftPath() const;
+  const std::string& GetDraftPath() const;
   // Sends what the draft holds so far on its way to the disk, which leaves less for CommitDraft to wait for.
   void StartSavingDraft();
   // Gives the draft the file's name, atomically and durably. On an error the file is as it was, and the draft is gone.
@@ -40,7 +40,6 @@ class TQ_EXPORT ClaimedFile {
 
   std::string path_;  // absolute, and free of symbolic links
   File file_;
-  File draft_;
   std::unique_ptr<Replacement> replacement_;
 };
 

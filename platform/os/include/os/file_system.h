@@ -22,7 +22,8 @@ TQ_EXPORT std::error_code CheckAccess(std::string_view path, Access access);
 TQ_EXPORT Outcome<std::string> ReadWholeFile(std::string_view path);
 
 // These two are atomic and durable: a reader, or whoever comes after a crash, finds the old contents or the new ones,
-// whole. A symbolic link is written through, and a file that is write-protected is left alone.
+// whole. A symbolic link is written through, and a file that is write-protected is left alone. The hidden draft that a
+// killed writer leaves beside the file is removed by the next one.
 TQ_EXPORT std::error_code ReplaceFile(std::string_view path, std::string_view bytes,
                                       Audience audience = Audience::Anyone);
 // The copy has the source's time of last change and, when it is a new file, its permissions. Fails when the two are one

@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "files/system_call.h"
@@ -12,11 +14,30 @@
 #include "os/file_system.h"
 
 namespace tq::os {
+namespace {
 
 constexpr std::string_view kDraftPrefix = ".draft-";
 
+bool IsSameFile(const struct stat& status, std::string_view path) {
+  struct stat other {};
+  return stat(NativePath(path).c_str(), &other) == 0 && other.st_dev == status.st_dev && other.st_ino == status.st_ino;
+}
+
+bool IsSameFile(int descriptor, std::string_view path) {
+  struct stat status {};
+  return fstat(descriptor, &status) == 0 && IsSameFile(status, path);
+}
+
+// The same for every writer of the file, so that the next one finds what a killed one has left.
+std::string GetUsualDraftPath(std::filesystem::path target) {
+  const size_t hash = std::hash<std::string>()(target.filename().native());
+  return target.replace_filename(std::string(kDraftPrefix) + std::to_string(hash));
+}
+
+}  // namespace
+
 // The next contents of a file. They are written beside it and take its name only once they are safely on the disk;
-// without a Commit they vanish.
+// without a Commit they vanish. A draft is locked while its writer lives.
 class Replacement {
  public:
   Replacement() = default;
@@ -26,9 +47,16 @@ class Replacement {
     if (!draft_path_.empty()) unlink(draft_path_.c_str());
   }
 
-  // The permissions apply when there is no old file to take them from. Unless a path is given for the draft, it gets
-  // one that nobody can guess.
-  std::error_code Begin(std::string_view path, unsigned permissions, const std::string& draft_path = {}) {
+  static void RemoveAbandonedDraft(const std::filesystem::path& target) {
+    const std::string path = GetUsualDraftPath(target);
+    File draft;
+    if (draft.OpenWithFlags(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, 0)) return;
+    // Without a real lock there is no telling whether somebody is still at work on it.
+    if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) unlink(path.c_str());
+  }
+
+  // The permissions apply when there is no old file to take them from.
+  std::error_code Begin(std::string_view path, unsigned permissions) {
     const std::string native = NativePath(path);
     if (native.empty()) return make_error_code(std::errc::no_such_file_or_directory);
     std::error_code error;
@@ -36,8 +64,10 @@ class Replacement {
     if (error) return error;
 
     struct stat old {};
-    return stat(target_.c_str(), &old) == 0 ? CreateDraftLike(old, draft_path) : CreateDraft(permissions, draft_path);
+    return stat(target_.c_str(), &old) == 0 ? CreateDraftLike(old) : CreateDraft(permissions);
   }
+
+  const std::string& GetDraftPath() const { return draft_path_; }
 
   std::error_code Write(std::string_view bytes) { return draft_.Write(bytes.data(), bytes.size()).error; }
 
@@ -46,29 +76,45 @@ class Replacement {
     return ErrorOf(futimens(draft_.descriptor_, accessed_and_modified.data()));
   }
 
+  void StartSaving() { sync_file_range(draft_.descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
   std::error_code Commit() {
     if (fsync(draft_.descriptor_) != 0) return LastError();
-    if (const std::error_code error = draft_.Close()) return error;
+    if (!IsSameFile(draft_.descriptor_, draft_path_)) return make_error_code(std::errc::no_such_file_or_directory);
     if (rename(draft_path_.c_str(), target_.c_str()) != 0) return LastError();
     draft_path_.clear();
     SyncFolder();
     return {};
   }
 
+  // After a Commit: the new file, which has had no moment without its lock.
+  File TakeFile() { return std::move(draft_); }
+
  private:
-  std::error_code CreateDraft(unsigned permissions, const std::string& given_path) {
-    auto [path, error] = given_path.empty() ? MakeUniquePath(target_.parent_path().native(), kDraftPrefix)
-                                            : Outcome<std::string>{given_path, {}};
-    if (!error) error = draft_.OpenWithFlags(path, O_WRONLY | O_CREAT | O_EXCL, permissions);
-    if (!error) draft_path_ = path;
-    return error;
+  std::error_code CreateDraft(unsigned permissions) {
+    RemoveAbandonedDraft(target_);
+    if (!CreateDraftAt(GetUsualDraftPath(target_), permissions)) return {};
+    // Another writer may have that name, or somebody who means to be in the way.
+    const auto [path, error] = MakeUniquePath(target_.parent_path().native(), kDraftPrefix);
+    return error ? error : CreateDraftAt(path, permissions);
   }
 
-  std::error_code CreateDraftLike(const struct stat& old, const std::string& given_path) {
+  std::error_code CreateDraftAt(const std::string& path, unsigned permissions) {
+    if (const std::error_code error = draft_.OpenWithFlags(path, O_WRONLY | O_CREAT | O_EXCL, permissions))
+      return error;
+    // Until it is locked, another writer may take it for abandoned.
+    if (draft_.BecomeOnlyWriter() || !IsSameFile(draft_.descriptor_, path)) {
+      return make_error_code(std::errc::operation_would_block);
+    }
+    draft_path_ = path;
+    return {};
+  }
+
+  std::error_code CreateDraftLike(const struct stat& old) {
     // Renaming asks only the folder for permission, and would as readily do away with a device.
     if (!S_ISREG(old.st_mode)) return make_error_code(std::errc::invalid_argument);
     if (const std::error_code error = CheckAccess(target_.native(), Access::Write)) return error;
-    if (const std::error_code error = CreateDraft(kOwnerPermissions, given_path)) return error;
+    if (const std::error_code error = CreateDraft(kOwnerPermissions)) return error;
 
     // Only root may give a file away, but a member of its group may keep it in that group.
     constexpr auto kSameOwner = static_cast<uid_t>(-1);
@@ -90,11 +136,6 @@ class Replacement {
 };
 
 namespace {
-
-bool IsSameFile(const struct stat& status, std::string_view path) {
-  struct stat other {};
-  return stat(NativePath(path).c_str(), &other) == 0 && other.st_dev == status.st_dev && other.st_ino == status.st_ino;
-}
 
 std::error_code CopyContents(File& source, Replacement& copy) {
   std::vector<char> chunk(kChunkSize);
@@ -149,7 +190,7 @@ std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) 
       return error;
     }
     if (IsInPlace()) {
-      unlink(GetDraftPath().c_str());
+      Replacement::RemoveAbandonedDraft(path_);
       return {};
     }
   }
@@ -157,42 +198,28 @@ std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) 
   return make_error_code(std::errc::operation_would_block);
 }
 
-// Named for the file's inode, so that it is this writer's alone, and the next writer finds what a killed one has left.
-std::string ClaimedFile::GetDraftPath() const {
-  struct stat status {};
-  fstat(file_.descriptor_, &status);
-  return std::filesystem::path(path_).replace_filename(std::string(kDraftPrefix) + std::to_string(status.st_ino));
-}
-
 std::error_code ClaimedFile::BeginDraft() {
   DiscardDraft();
-  replacement_ = std::make_unique<Replacement>();
-  const std::string draft_path = GetDraftPath();
-  std::error_code error = replacement_->Begin(path_, kOwnerPermissions, draft_path);
-  // Claimed before it takes the file's name, so that no other writer can slip in.
-  if (!error) error = draft_.Open(draft_path, File::Mode::Update, Audience::Owner);
-  if (error) DiscardDraft();
+  auto replacement = std::make_unique<Replacement>();
+  const std::error_code error = replacement->Begin(path_, kOwnerPermissions);
+  if (!error) replacement_ = std::move(replacement);
   return error;
 }
 
-void ClaimedFile::StartSavingDraft() { sync_file_range(draft_.descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+const std::string& ClaimedFile::GetDraftPath() const { return replacement_->GetDraftPath(); }
+
+void ClaimedFile::StartSavingDraft() { replacement_->StartSaving(); }
 
 std::error_code ClaimedFile::CommitDraft() {
   const std::error_code error =
       IsInPlace() ? replacement_->Commit() : make_error_code(std::errc::no_such_file_or_directory);
-  if (!error) file_ = std::move(draft_);
+  if (!error) file_ = replacement_->TakeFile();
   DiscardDraft();
   return error;
 }
 
-void ClaimedFile::DiscardDraft() {
-  draft_.Close();
-  replacement_.reset();
-}
+void ClaimedFile::DiscardDraft() { replacement_.reset(); }
 
-bool ClaimedFile::IsInPlace() const {
-  struct stat status {};
-  return fstat(file_.descriptor_, &status) == 0 && IsSameFile(status, path_);
-}
+bool ClaimedFile::IsInPlace() const { return IsSameFile(file_.descriptor_, path_); }
 
 }  // namespace tq::os
