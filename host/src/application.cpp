@@ -77,9 +77,10 @@ Application::~Application() { Stop(); }
 
 TQBusClient* Application::GetClient() { return client; }
 
-Windows::Windows() {
-  if (TQIsBlind()) throw CommandError("cannot open a window under -blind");
-  if (!system_.emplace("tqhost").IsOpen()) throw CommandError("cannot open a window", system_->GetError());
+Windows::Windows(Need need) {
+  const bool is_open = !TQIsBlind() && system_.emplace("tqhost").IsOpen();
+  if (is_open || need == Need::IfPossible) return;
+  throw CommandError("cannot open a window", system_ ? system_->GetError() : "the option -blind forbids it");
 }
 
 Session::Session() {

@@ -33,7 +33,10 @@ class Application {
 // Dialogs and windows appear on the user's display while this lives.
 class Windows {
  public:
-  Windows();
+  // With IfPossible, it is no failure that there is no display or that -blind is given. Dialogs then cancel themselves.
+  enum class Need { Required, IfPossible };
+
+  explicit Windows(Need need = Need::Required);
 
  private:
   std::optional<widgets::WindowSystem> system_;

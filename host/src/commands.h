@@ -11,10 +11,15 @@ namespace tq::host {
 using Arguments = std::span<const std::string>;
 
 void RunTour(Arguments arguments);
+void RunPrompt(Arguments arguments);
 
-void RunBrowse(Arguments arguments);
+void RunConnect(Arguments arguments);
+void RunConnections(Arguments arguments);
+
+void RunQuery(Arguments arguments);
 void RunColumn(Arguments arguments);
 void RunFrame(Arguments arguments);
 void RunShow(Arguments arguments);
+void RunBrowse(Arguments arguments);
 
 }  // namespace tq::host

@@ -9,6 +9,7 @@
 #include "containerstore/error.h"
 #include "corekit/file_descriptor.h"
 #include "corekit/file_manager.h"
+#include "frames.h"
 #include "resrequest/resource_message.h"
 
 namespace tq::host {
@@ -20,6 +21,17 @@ struct StoreRequest : TQResourceMessageForAgent {
 
   TQLDB* GetStore() const { return static_cast<TQLDB*>(GetResource()); }
 };
+
+// The agents do not say so when it is the file that has let them down.
+void SendAboutFile(StoreRequest& request, const std::string& failure) {
+  try {
+    Send(request, failure);
+  } catch (const CommandError&) {
+    const ContainerErrorCode code = ContainerLastError().GetErrorCode();
+    if (code != ContainerErrorCode::Damaged && code != ContainerErrorCode::WriteFailed) throw;
+    throw CommandError(ContainerLastError().GetText());
+  }
+}
 
 bool IsMissingOrEmpty(const std::string& path) {
   std::error_code error;
@@ -35,7 +47,7 @@ Document::Document(std::string path, Mode mode) : path_(std::move(path)) {
   } else {
     request.SetOpen(OpenFile(mode == Mode::Read ? ContainerMode::ReadOnly : ContainerMode::ReadWrite));
   }
-  Send(request, "cannot open " + path_);
+  SendAboutFile(request, "cannot open " + path_);
   store_.reset(request.GetStore());
   if (mode == Mode::Read) return;
 
@@ -45,9 +57,10 @@ Document::Document(std::string path, Mode mode) : path_(std::move(path)) {
 }
 
 void Document::Save() {
+  RefreshFrames(*store_);
   StoreRequest request;
   request.SetSave(store_->GetNode() ? nullptr : OpenFile(ContainerMode::Create), store_.get());
-  Send(request, "cannot save " + path_);
+  SendAboutFile(request, "cannot save " + path_);
 }
 
 TQContainerNodePtr Document::OpenFile(ContainerMode mode) const {

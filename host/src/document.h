@@ -21,7 +21,7 @@ class Document {
   Document(std::string path, Mode mode);
 
   TQLDB& GetStore() const { return *store_; }
-  // The file then holds the new document, or else still the old one.
+  // Refuses a document with a formula that cannot be computed. After a failure the file is as it was.
   void Save();
 
  private:

@@ -14,6 +14,7 @@ namespace tq::host {
 namespace {
 
 constexpr char kDefinition[] = "Definition";
+constexpr char kGroupCounter[] = "__ProjectionCount";
 
 struct TypeWord {
   std::string_view word;
@@ -37,6 +38,13 @@ TQFrame& FindFrame(TQLDB& store, const TQString& name) {
   return *frame;
 }
 
+// Null for a column that holds data, or that a set operator has made.
+TQFormula* FindOwnFormula(const TQColumn& column) {
+  TQFormula* formula = nullptr;
+  if (column.GetAttribute() == ColumnAttribute::Kept) column.GetFormula(formula);
+  return formula;
+}
+
 void Compile(TQFormula& formula, const TQString& text) {
   if (formula.SetText(text).IsSuccess()) return;
   const bool has_blank = text.View().find(' ') != std::string_view::npos;
@@ -44,10 +52,19 @@ void Compile(TQFormula& formula, const TQString& text) {
                      has_blank ? "a blank counts as part of a name" : "check its names and brackets");
 }
 
-bool CallsSetOperator(const TQFormula& formula) {
+const _TQInstruction& GetCall(const TQFormula& compiled) {
   _TQInstruction* call = nullptr;
-  formula.GetInstruction(call);
-  return call && call->GetDescriptor() && call->GetDescriptor()->is_set_operator;
+  compiled.GetInstruction(call);
+  return *call;
+}
+
+// Refreshing a frame refreshes its operands first, except one that is derived from that very frame.
+bool HasStaleOperand(const _TQInstruction& call) {
+  return std::ranges::any_of(call.GetArguments(), [](const TQValue& argument) {
+    if (const _TQInstruction* nested = argument.GetInstruction()) return HasStaleOperand(*nested);
+    const auto* operand = argument.GetObjectAs<TQFrame>();
+    return operand && !operand->IsValid();
+  });
 }
 
 }  // namespace
@@ -67,8 +84,11 @@ std::vector<TQColumn*> GetColumns(const TQFrame& frame) {
   frame.GetColumnCount(count);
   std::vector<TQColumn*> columns;
   for (int32_t index = 0; index < count; ++index) {
-    if (TQColumn* column = nullptr; frame.GetColumn(index, column).IsSuccess()) columns.push_back(column);
+    TQColumn* column = nullptr;
+    if (frame.GetColumn(index, column).IsSuccess() && GetName(*column) != kGroupCounter) columns.push_back(column);
   }
+  // A set operator appends its columns anew at each refresh, behind the computed ones.
+  std::ranges::stable_partition(columns, [](const TQColumn* column) { return !FindOwnFormula(*column); });
   return columns;
 }
 
@@ -86,35 +106,57 @@ TQFrame& GetFrame(TQLDB& store, const TQString& name) {
   return frame;
 }
 
+void RefreshFrames(TQLDB& store) {
+  for (const TQFrame* frame : GetFrames(store)) GetFrame(store, GetName(*frame));
+}
+
+std::vector<ComputedColumn> GetComputedColumns(TQLDB& store, const TQString& frame_name) {
+  std::vector<ComputedColumn> computed;
+  TQFrame* frame = nullptr;
+  if (!store.GetFrame(frame_name, frame, /*copy=*/false)) return computed;
+  for (const TQColumn* column : GetColumns(*frame)) {
+    const TQFormula* formula = FindOwnFormula(*column);
+    if (!formula) continue;
+    ComputedColumn& definition = computed.emplace_back();
+    column->GetName(definition.name);
+    column->GetType(definition.type);
+    formula->GetText(definition.formula);
+  }
+  return computed;
+}
+
 void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_text) {
   TQFrame* frame = nullptr;
   TQFormula* formula = nullptr;
-  if (store.CreateFrame(name, frame).IsSuccess()) {
+  if (store.CreateFrame(CheckName(name), frame).IsSuccess()) {
     frame->AddFormula(kDefinition, formula);
   } else if (!frame->GetFormula(0, formula)) {
     throw CommandError("the frame " + Quote(name) + " holds data, which a formula would replace");
   }
   Compile(*formula, formula_text);
   const std::string failure = "the formula " + ToTerminal(formula_text) + " gives no frame";
-  if (!CallsSetOperator(*formula)) throw CommandError(failure, "it calls no set operator");
+  const TQFunctionDescriptor* function = GetCall(*formula).GetDescriptor();
+  if (!function || !function->is_set_operator) throw CommandError(failure, "it calls no set operator");
   if (!frame->Refresh()) throw CommandError(failure, "check its arguments");
+  if (HasStaleOperand(GetCall(*formula))) throw CommandError(failure, "it would be derived from itself");
 }
 
-void DefineColumn(TQLDB& store, const TQString& frame_name, const TQString& name, ColumnType type,
-                  const TQString& formula_text) {
+void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition) {
   TQFrame& frame = FindFrame(store, frame_name);
   TQColumn* column = nullptr;
-  if (frame.FindColumn(name, column).IsSuccess() && column->GetAttribute() != ColumnAttribute::Kept) {
-    throw CommandError("the column " + Quote(name) + " holds data, which a formula would replace");
+  if (frame.FindColumn(definition.name, column).IsSuccess() && !FindOwnFormula(*column)) {
+    throw CommandError("the column " + Quote(definition.name) + " holds data, which a formula would replace");
   }
-  TQColumnSpec spec(type, StorageKind::OnTheFly);
-  spec.name = name;
+  TQColumnSpec spec(definition.type, StorageKind::OnTheFly);
+  spec.name = CheckName(definition.name);
   spec.persistent = true;
   TQFormula* formula = nullptr;
   if (!frame.CreateColumn(spec, column) || !column->NewFormula(formula)) {
-    throw CommandError("cannot create the column " + Quote(name));
+    throw CommandError("cannot create the column " + Quote(definition.name));
   }
-  Compile(*formula, formula_text);
+  Compile(*formula, definition.formula);
+  // Or the frames that are derived from this one would not see the column.
+  frame.Invalidate();
 }
 
 ColumnType ParseColumnType(std::string_view word) {

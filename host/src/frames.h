@@ -11,7 +11,7 @@ namespace tq::host {
 
 // In the order of their names. They may be out of date.
 std::vector<TQFrame*> GetFrames(TQLDB& store);
-// Without the hidden ones.
+// The computed ones last, and without those that the set operators keep for themselves.
 std::vector<TQColumn*> GetColumns(const TQFrame& frame);
 
 // Of a frame or a column.
@@ -26,10 +26,21 @@ int32_t CountRows(const TQFrame& frame);
 // The frame of that name, brought up to date with all of its columns.
 TQFrame& GetFrame(TQLDB& store, const TQString& name);
 
+// Brings every frame up to date, and so finds out whether a change has broken any.
+void RefreshFrames(TQLDB& store);
+
+struct ComputedColumn {
+  TQString name;
+  ColumnType type;
+  TQString formula;
+};
+
+// None when there is no such frame.
+std::vector<ComputedColumn> GetComputedColumns(TQLDB& store, const TQString& frame_name);
+
 // These two replace an earlier formula, but never stored data.
 void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_text);
-void DefineColumn(TQLDB& store, const TQString& frame_name, const TQString& name, ColumnType type,
-                  const TQString& formula_text);
+void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition);
 
 ColumnType ParseColumnType(std::string_view word);
 

@@ -26,12 +26,19 @@ void PrintHelp(Arguments);
 
 constexpr Command kCommands[] = {
     {"tour", "", 0, 0, "Shows what the kernel does. This is the default.", RunTour},
-    {"browse", "DOC", 1, 1, "Opens the three-pane window on the frames and columns of a document.", RunBrowse},
+    {"prompt", "", 0, 0, "Asks a question about the sample database, with a list of values to choose from.", RunPrompt},
+    {"connect", "NAME CONNECT-STRING", 2, 2, "Stores a personal connection, such as DATABASE=/home/ann/sales.db.",
+     RunConnect},
+    {"connections", "", 0, 0, "Opens the list of stored connections, to add, edit, test or delete one.",
+     RunConnections},
+    {"query", "DOC FRAME CONNECTION SQL", 4, 4,
+     "Fills a frame, and creates DOC if need be. CONNECTION is a stored name or a connect string.", RunQuery},
     {"column", "DOC FRAME NAME TYPE FORMULA", 5, 5,
      "Defines a computed column. TYPE is long, ulong, double, string, date, time, datetime or any.", RunColumn},
     {"frame", "DOC NAME FORMULA", 3, 3, "Defines a frame that a set operator derives from others.", RunFrame},
     {"show", "DOC [FRAME]", 1, 2, "Lists the frames, or prints one: as a table on a terminal, else with tabs.",
      RunShow},
+    {"browse", "DOC", 1, 1, "Opens the three-pane window on the frames and columns of a document.", RunBrowse},
     {"--help", "", 0, 0, "Lists the commands.", PrintHelp},
 };
 
@@ -71,6 +78,13 @@ void Run(std::vector<std::string> words) {
   if (!std::cout.flush()) throw CommandError("cannot write the output");
 }
 
+// A database's message may have several lines.
+void Report(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < ' '; }, ' ');
+  std::cerr << "tqhost: " << text << '\n';
+}
+
 }  // namespace
 }  // namespace tq::host
 
@@ -79,7 +93,7 @@ int main() {
     tq::host::Run(tq::host::GetCommandWords());
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    std::cerr << "tqhost: " << error.what() << '\n';
+    tq::host::Report(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -25,6 +25,12 @@ TQString ToKernel(std::string_view utf8) {
 
 std::string ToTerminal(const TQString& text) { return os::ToUtf8(text.View()); }
 
+const TQString& CheckName(const TQString& name) {
+  const std::string_view text = name.View();
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') throw CommandError(Quote(name) + " is no name");
+  return name;
+}
+
 std::string Quote(const TQString& name) { return '"' + ToTerminal(name) + '"'; }
 
 }  // namespace tq::host

@@ -13,6 +13,9 @@ namespace tq::host {
 TQString ToKernel(std::string_view utf8);
 std::string ToTerminal(const TQString& text);
 
+// Gives the name back, unless it is empty or has a blank at either end.
+const TQString& CheckName(const TQString& name);
+
 // For a name in a message: converted, and in double quotes.
 std::string Quote(const TQString& name);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "run_host.h"
 
 namespace tq::test {
@@ -7,12 +9,20 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(Host, GivesTheTourWithoutAnySetUp) {
-  const HostRun run = RunHost("");
+TEST(Host, GivesTheTourWithoutAnySetUpAndLeavesNothingBehind) {
+  const std::string home = SandboxPath("home");
+  std::filesystem::create_directory(home);
+  const std::string in_home = "export HOME=" + home + " TMPDIR=" + home + " XDG_RUNTIME_DIR=" + home + "; ";
+  const HostRun run = RunInShell("unset TQ_HOME XDG_CONFIG_HOME XDG_DATA_HOME; " + in_home + GetHostCommand({}));
   EXPECT_TRUE(run.succeeded);
   EXPECT_EQ(run.errors, "");
-  EXPECT_THAT(run.output, testing::ContainsRegex("agents on its bus:[A-Z_ ]* LOV"));
-  EXPECT_THAT(run.output, HasSubstr("Z\u00fcrich has roads to Gen\u00e8ve Bern\n"));
+  EXPECT_THAT(run.output, HasSubstr("city    amount\n"
+                                    "------  ------\n"
+                                    "Lyon    1199.5\n"
+                                    "Zürich   754.5\n"
+                                    "Genève     620\n"
+                                    "Köln       405\n"));
+  EXPECT_TRUE(std::filesystem::is_empty(home));
 }
 
 TEST(Host, NamesTheFileThatKeepsItFromStarting) {
@@ -22,19 +32,27 @@ TEST(Host, NamesTheFileThatKeepsItFromStarting) {
   };
   for (const auto& [settings, file] : cases) {
     WriteFile(SandboxPath("config/settings.toml"), settings);
-    const HostRun run = RunHost("");
+    const HostRun run = RunHost({"show", "sales.tq"});
     EXPECT_FALSE(run.succeeded);
     EXPECT_THAT(run.errors, testing::ContainsRegex(std::string("tqhost: the kernel did not start: [^\n]*") + file));
   }
 }
 
 TEST(Host, ExplainsItsCommandsAndAnswersAMistakeWithOneLine) {
-  EXPECT_THAT(RunHost("--help").output, HasSubstr("tqhost tour\n"));
-  for (const char* mistake : {"dance", "tour now"}) {
-    const HostRun run = RunHost(mistake);
-    EXPECT_FALSE(run.succeeded) << mistake;
-    EXPECT_THAT(run.errors, testing::MatchesRegex("tqhost: [^\n]+\n"));
-  }
+  EXPECT_THAT(OutputOf({"--help"}), HasSubstr("tqhost show DOC [FRAME]\n"));
+  const std::pair<Words, const char*> mistakes[] = {
+      {{"dance"}, "no command \"dance\""},
+      {{"tour", "now"}, "usage: tqhost tour"},
+      {{"show", "-fast"}, "no option -fast"},
+      {{"tour", "-vars"}, "-vars needs a value"},
+      {{"show", std::string(70000, 'x')}, "longer than"},
+      {{"prompt"}, "no display"},
+      {{"-blind", "connections"}, "-blind"},
+      {{"connect", "sales", "DATABASE=x", "-user", "somebody else"}, "cannot log on as \"somebody else\""},
+      {{"connect", "DATABASE=x", "sales"}, "name cannot have"},
+      {{"connect", " ", "DATABASE=x"}, "no name"},
+  };
+  for (const auto& [arguments, reason] : mistakes) ExpectRefusal(RunHost(arguments), reason);
 }
 
 }  // namespace

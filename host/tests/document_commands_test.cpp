@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "run_host.h"
+#include "sales_database.h"
+
+namespace tq::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kDocument[] = "Ωmega.tq";  // a path need not fit the code page
+constexpr char kAllSales[] = "SELECT * FROM sales";
+
+class HostDocument : public testing::Test {
+ protected:
+  HostDocument() {
+    OutputOf({"query", kDocument, "sales", database_, kAllSales});
+    OutputOf({"column", kDocument, "sales", "twice", "long", "MULTIPLY(sales/quantity[],2)"});
+    OutputOf({"frame", kDocument, "sorted", "SORT(sales,'D',sales/twice)"});
+  }
+
+  static std::string Show(const char* frame) { return OutputOf({"show", kDocument, frame}); }
+
+  const std::string database_ = MakeSalesDatabase();
+};
+
+TEST_F(HostDocument, ListsAndPrintsItsFrames) {
+  EXPECT_EQ(OutputOf({"show", kDocument}),
+            "frame\trows\tcolumns\tformula\nsales\t4\t3\t\nsorted\t4\t3\tSORT(sales,'D',sales/twice)\n");
+  EXPECT_EQ(Show("sorted"), "city\tquantity\ttwice\nLyon\t\t\nZürich\t9\t18\nZürich\t6\t12\nBern\t4\t8\n");
+
+  OutputOf({"query", kDocument, "odd", database_, "SELECT 'a' || char(9, 10, 27) || '\\' AS text"});
+  EXPECT_EQ(Show("odd"), "text\na\\t\\n\\x1b\\\\\n");
+}
+
+TEST_F(HostDocument, CountsRowsAndAlignsThemOnATerminal) {
+  const auto on_terminal = [](const Words& arguments) {
+    return RunInShell("script -qec " + QuoteForShell(GetHostCommand(arguments)) + " /dev/null").output;
+  };
+  const char* const count = "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) SELECT i FROM n";
+  EXPECT_THAT(on_terminal({"query", kDocument, "numbers", database_, count}), HasSubstr("2500 rows\r"));
+  EXPECT_THAT(Show("numbers"), testing::AllOf(HasSubstr("\n1024\n1025\n"), testing::EndsWith("\n2500\n")));
+  EXPECT_THAT(on_terminal({"show", kDocument, "sales"}), HasSubstr("Bern           4      8\r\n"));
+}
+
+TEST_F(HostDocument, FormulasFollowEveryChange) {
+  OutputOf({"column", kDocument, "sorted", "rank", "long", "ADD(PUSH_CURRENT_INDEX(),1)"});
+  OutputOf({"query", kDocument, "sales", database_, "SELECT * FROM sales WHERE quantity < 9"});
+  EXPECT_EQ(Show("sorted"), "city\tquantity\ttwice\trank\nZürich\t6\t12\t1\nBern\t4\t8\t2\n");
+
+  OutputOf({"column", kDocument, "sales", "twice", "long", "MULTIPLY(sales/quantity[],-2)"});
+  EXPECT_EQ(Show("sorted"), "city\tquantity\ttwice\trank\nBern\t4\t-8\t1\nZürich\t6\t-12\t2\n");
+
+  OutputOf({"frame", kDocument, "sorted", "SELECTION_EQUALS(sales,sales/city,\"Zürich\")"});
+  EXPECT_EQ(Show("sorted"), "city\tquantity\ttwice\trank\nZürich\t6\t-12\t1\n");
+}
+
+TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
+  OutputOf({"frame", kDocument, "cities", "PROJECTION(sorted,sorted/city)"});
+  const std::string before = ReadFile(SandboxPath(kDocument));
+  const std::pair<Words, const char*> mistakes[] = {
+      {{"show", kDocument, "none"}, "no frame \"none\""},
+      {{"frame", kDocument, "new", "SORT(none)"}, "SORT(none)"},
+      {{"frame", kDocument, "new", "ADD(1,2)"}, "no set operator"},
+      {{"frame", kDocument, "sales", "SORT(sorted)"}, "holds data"},
+      {{"frame", kDocument, "sorted", "SORT(cities)"}, "from itself"},
+      {{"frame", kDocument, "sorted", "SORT(UNION(cities,sales))"}, "from itself"},
+      {{"frame", kDocument, "sorted", "PROJECTION(sales,sales/quantity)"}, "cannot compute the frame \"cities\""},
+      {{"column", kDocument, "sales", "city", "long", "ADD(1,2)"}, "holds data"},
+      {{"column", kDocument, "sales", "twice", "long", "ADD(1, 2)"}, "ADD(1, 2) does not compile"},
+      {{"column", kDocument, "sales", "new", "huge", "ADD(1,2)"}, "no type \"huge\""},
+      {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "\"Ω\" is not in code page"},
+      {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
+      {{"query", kDocument, "sales", database_, "SELECT city FROM sales"}, "does not suit the computed columns"},
+      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"}, "\"How many?\""},
+      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?'"}, "malformed prompt"},
+      {{"query", kDocument, "sales", database_, kAllSales, "-vars", "lost.txt"}, "lost.txt"},
+      {{"query", kDocument, "sales", "unknown", kAllSales}, "no connection \"unknown\""},
+      {{"query", kDocument, "sales", "DSN=unknown", kAllSales}, "cannot connect"},
+  };
+  for (const auto& [arguments, reason] : mistakes) {
+    ExpectRefusal(RunHost(arguments), reason);
+    ASSERT_TRUE(ReadFile(SandboxPath(kDocument)) == before) << reason;
+  }
+}
+
+TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
+  const std::string whole = ReadFile(SandboxPath(kDocument));
+  WriteFile(SandboxPath("cut.tq"), whole.substr(0, whole.size() / 2));
+  for (const char* file : {"sales.db", "cut.tq"}) {
+    const std::string before = ReadFile(SandboxPath(file));
+    ExpectRefusal(RunHost({"show", file}), file);
+    ExpectRefusal(RunHost({"query", file, "sales", database_, kAllSales}), file);
+    EXPECT_TRUE(ReadFile(SandboxPath(file)) == before) << file;
+  }
+
+  ExpectRefusal(RunHost({"frame", "new.tq", "sorted", "SORT(sales)"}), "new.tq");
+  ExpectRefusal(RunHost({"query", "new.tq", "sales", database_, "nonsense"}), "syntax error");
+  EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+}
+
+TEST_F(HostDocument, ReportsASaveThatFails) {
+  const std::string before = ReadFile(SandboxPath(kDocument));
+  const std::string change = GetHostCommand({"frame", kDocument, "new", "SORT(sales)"});
+  ExpectRefusal(RunInShell("trap '' XFSZ; ulimit -f 1; " + change), kDocument);
+  EXPECT_TRUE(ReadFile(SandboxPath(kDocument)) == before);
+}
+
+TEST_F(HostDocument, QueriesAStoredConnectionWithAnswersFromAFile) {
+  OutputOf({"connect", "Büro", "DATABASE=elsewhere.db"});
+  OutputOf({"connect", "Büro", database_});
+  WriteFile(SandboxPath("answers.txt"), "Which cities? = Zürich\nN, At least? = 7\n");
+  OutputOf({"-vars", "answers.txt", "query", kDocument, "large", "Büro",
+            "SELECT * FROM sales WHERE city IN @prompt('Which cities?','A',,multi,free)"
+            " AND quantity >= @prompt('At least?','N',,mono,free) AND @variable('TQUSER') <> ''"});
+  EXPECT_EQ(Show("large"), "city\tquantity\nZürich\t9\n");
+}
+
+}  // namespace
+}  // namespace tq::test
