@@ -60,7 +60,7 @@ TEST(ValueArray, IsStoredAsACountAndLittleEndianValues) {
 }
 
 TEST(ValueArray, TheOlderDateTimeFormIsShiftedByTheStandardBias) {
-  const tq::test::ScopedZone zone("America/New_York");
+  const tq::test::ScopedZone zone("EST5EDT,M3.2.0,M11.1.0");
   TQArrayTQBasicVornDateTime array;
   ASSERT_TRUE(RestoreFrom(Bytes("02000000 07000000 51460000 00000000 00000000"), array));
   EXPECT_EQ(SavedBytes(array), Bytes("D6FFFFFF 02000000 07000000 01000000 00000000 B0B9FFFF"));

@@ -53,7 +53,7 @@ TEST(DateObjects, ADateTimeAsAValueIsTwoWordsThatComeBackUnchanged) {
 }
 
 TEST(DateObjects, TheOlderDateTimeFormIsShiftedByTheStandardBiasFirstSeen) {
-  for (const char* place : {"America/New_York", "Asia/Tokyo"}) {
+  for (const char* place : {"EST5EDT,M3.2.0,M11.1.0", "JST-9"}) {
     const tq::test::ScopedZone zone(place);
     TQDateTime value;
     ASSERT_TRUE(tq::test::RestoreFrom(Bytes("1ADB2400 100E0000"), value));

@@ -40,23 +40,29 @@ void WriteZoneFile(const std::string& text) {
   tq::test::WriteFile(tq::os::GetUserFolder(tq::os::UserFolder::Config) + "/tqtz.ini", text);
 }
 
-TEST(TimeZone, AgreesWithTheSystemsZoneDataAllThisYear) {
-  const sys_days new_year = year_month_day(floor<days>(system_clock::now())).year() / 1 / 1;
-  for (const char* name : {"America/New_York", "Europe/Paris", "Australia/Sydney", "Asia/Kolkata"}) {
+// Years that are over, so that neither the date nor new zone data can take a case away from what it stands for.
+TEST(TimeZone, AgreesWithTheSystemsZoneDataAllYear) {
+  const std::pair<const char*, year> cases[] = {
+      {"America/New_York", 2025y}, {"Europe/Paris", 2025y}, {"Australia/Sydney", 2025y}, {"Asia/Kolkata", 2025y},
+      {"Africa/Cairo", 2025y},     {"America/Nuuk", 2025y}, {"Europe/Moscow", 2011y},    {"Europe/Moscow", 2014y},
+  };
+  for (const auto& [name, in_year] : cases) {
+    SCOPED_TRACE(name);
+    const tq::test::FakeClock clock(in_year / July / 1);
     const tq::test::ScopedZone place(name);
     const TQTimeZone* zone = TQTimeZone::GetCurrent();
-    tzset();
-    for (sys_seconds moment = new_year; moment < new_year + days(365); moment += 30min) {
+    for (sys_seconds moment = sys_days(in_year / January / 1); moment < sys_days(in_year / December / last);
+         moment += 30min) {
       const time_t system_time = system_clock::to_time_t(moment);
       tm local;
       localtime_r(&system_time, &local);
+      local.tm_isdst = -local.tm_gmtoff != zone->GetStandardBias();  // which a move for good is not to the system
       const TQVornTime time(static_cast<uint32_t>((moment - sys_days(1901y / 1 / 1)).count()));
-      ASSERT_EQ(ToText(time, zone), ToText(local)) << name;
-      ASSERT_EQ(ToText(TQVornDateTime(TQVornDate(local).GetDayNumber(), time.GetSeconds()), zone), ToText(local))
-          << name;
+      ASSERT_EQ(ToText(time, zone), ToText(local));
+      ASSERT_EQ(ToText(TQVornDateTime(TQVornDate(local).GetDayNumber(), time.GetSeconds()), zone), ToText(local));
 
       const bool repeated = !local.tm_isdst && (time - 3600).IsDaylightTime(zone);
-      ASSERT_EQ(TQVornTime(local, zone), repeated ? time - 3600 : time) << name << ' ' << ToText(local);
+      ASSERT_EQ(TQVornTime(local, zone), repeated ? time - 3600 : time) << ToText(local);
     }
   }
 }
@@ -133,9 +139,9 @@ TEST(TimeZone, TheCurrentOneComesFromTheFirstSourceThatKnowsIt) {
   EXPECT_EQ(describe_anew(), "FAKE -7200 never FAKE -10800");
 }
 
-TEST(TimeZone, AZoneThatOnlyTheCLibraryKnowsStillHasDaylightTime) {
-  const tq::test::FakeClock clock(2021y / July / 1);
-  const tq::test::ScopedZone place("AAA3BBB,M4.1.0,M10.5.0");
+TEST(TimeZone, AZoneWhoseYearFitsNoRuleStillHasDaylightTime) {
+  const tq::test::FakeClock clock(2021y / July / 15);
+  const tq::test::ScopedZone place("AAA3BBB,M7.1.0,M7.5.0");
   EXPECT_EQ(Describe(*TQTimeZone::GetCurrent()), "AAA 10800 then BBB 7200");
   EXPECT_EQ(Describe(*TQTimeZone::GetLocal()), "AAA 10800 never AAA 10800");
 }

@@ -10,6 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
+// Always of a year that is over, which new zone data leaves as it is.
 std::optional<ZoneRules> RulesOf(const char* name, year when) {
   const test::ScopedVariable zone("TZ", name);
   return GetZone().GetRules(when);
@@ -19,16 +20,20 @@ TEST(Zone, DescribesDaylightSavingAsYearlyChanges) {
   constexpr unsigned kLast = ClockChange::kLastWeek;
   const struct {
     const char* name;
+    year when;
     seconds standard, daylight;
     ClockChange start, end;
   } cases[] = {
-      {"America/New_York", -5h, -4h, {March, 2, Sunday, 2h}, {November, 1, Sunday, 2h}},
-      {"Europe/Paris", 1h, 2h, {March, kLast, Sunday, 2h}, {October, kLast, Sunday, 3h}},
-      {"Australia/Lord_Howe", 10h + 30min, 11h, {October, 1, Sunday, 2h}, {April, 1, Sunday, 2h}},
+      {"America/New_York", 2021y, -5h, -4h, {March, 2, Sunday, 2h}, {November, 1, Sunday, 2h}},
+      {"Europe/Paris", 2021y, 1h, 2h, {March, kLast, Sunday, 2h}, {October, kLast, Sunday, 3h}},
+      {"Australia/Lord_Howe", 2021y, 10h + 30min, 11h, {October, 1, Sunday, 2h}, {April, 1, Sunday, 2h}},
+      {"Africa/Cairo", 2023y, 2h, 3h, {April, kLast, Friday, 0h}, {October, kLast, Friday, 0h}},
+      {"Europe/Moscow", 2011y, 3h, 4h, {March, kLast, Sunday, 2h}, {December, kLast, Saturday, 24h}},
+      {"AAA-3BBB,M5.1.0,M8.2.1/3:30", 2021y, 3h, 4h, {May, 1, Sunday, 2h}, {August, 2, Monday, 3h + 30min}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto rules = RulesOf(c.name, 2021y);
+    const auto rules = RulesOf(c.name, c.when);
     ASSERT_TRUE(rules && rules->daylight);
     EXPECT_EQ(rules->standard_offset, c.standard);
     EXPECT_EQ(rules->daylight->offset, c.daylight);
@@ -45,9 +50,18 @@ TEST(Zone, DescribesAZoneThatKeepsOneOffset) {
   EXPECT_FALSE(rules->daylight);
 }
 
+TEST(Zone, AbbreviatesASeasonThatHasNoLongName) {
+  for (const auto& [place, name] :
+       {std::pair{"America/New_York", u"Eastern Daylight Time"}, {"AAA-3BBB,M5.1.0,M8.1.0", u"BBB"}}) {
+    const auto rules = RulesOf(place, 2021y);
+    ASSERT_TRUE(rules && rules->daylight) << place;
+    EXPECT_EQ(rules->daylight->name, name);
+  }
+}
+
 TEST(Zone, GivesNoRulesRatherThanWrongOnes) {
-  EXPECT_FALSE(RulesOf("Europe/Moscow", 2014y)) << "moved its clocks once, for good";
-  EXPECT_FALSE(RulesOf("AAA-3BBB,M5.1.0,M8.1.0", 2021y));
+  EXPECT_FALSE(RulesOf("Africa/Cairo", 2010y)) << "changed its clocks four times";
+  EXPECT_FALSE(RulesOf("AAA-3BBB,M5.1.0,M5.4.0", 2021y));
 }
 
 TEST(Zone, LocalTimeFollowsTheVariableUnlessTheZoneIsReplaced) {

@@ -19,6 +19,7 @@ class TQ_EXPORT TQBasicVornDate {
   constexpr uint32_t GetDayNumber() const { return day_number_; }
   constexpr void SetDayNumber(uint32_t day_number) { day_number_ = day_number; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated comparison for a pointer
   friend constexpr auto operator<=>(const TQBasicVornDate&, const TQBasicVornDate&) = default;
 
  private:
@@ -39,6 +40,7 @@ class TQ_EXPORT TQBasicVornTime {
   constexpr uint32_t GetSeconds() const { return seconds_; }
   constexpr void SetSeconds(uint32_t seconds) { seconds_ = seconds; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated comparison for a pointer
   friend constexpr auto operator<=>(const TQBasicVornTime&, const TQBasicVornTime&) = default;
 
  private:
@@ -52,6 +54,7 @@ class TQ_EXPORT TQBasicVornDateTime : public TQBasicVornDate, public TQBasicVorn
   constexpr TQBasicVornDateTime(TQBasicVornDate date, TQBasicVornTime time)
       : TQBasicVornDate(date), TQBasicVornTime(time) {}
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated comparison for a pointer
   friend constexpr auto operator<=>(const TQBasicVornDateTime&, const TQBasicVornDateTime&) = default;
 };
 

@@ -16,7 +16,7 @@ class TQ_EXPORT TQTimeZone : public TQFirst {
   static constexpr int32_t kEuropeanRule = 2;      // from the last Sunday of March to the last Sunday of September
 
   // The process's zones, made on first use and owned by the library. The current one is the system's, else that of
-  // tqtz.ini, else what the C library tells of it; the local one is the current one without daylight saving.
+  // tqtz.ini, else a guess from the system's offsets; the local one is the current one without daylight saving.
   static TQTimeZone* GetCurrent();
   static TQTimeZone* GetLocal();
   static TQTimeZone* GetGMT();

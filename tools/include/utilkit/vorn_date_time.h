@@ -108,6 +108,7 @@ class TQ_EXPORT TQVornDateTime : public TQVornDate, public TQVornTime {
   }
 
   // By the dates, and by the time points where those are equal.
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated comparison for a pointer
   friend auto operator<=>(const TQVornDateTime&, const TQVornDateTime&) = default;
   int16_t Compare(const TQVornDateTime& other) const;
   bool IsBetween(const TQVornDateTime& low, const TQVornDateTime& high) const { return low <= *this && *this <= high; }

@@ -3,9 +3,6 @@
 #include "containers/value_array_form.h"
 #include "time/older_form.h"
 
-// Were these to change, so would the stored form.
-static_assert(std::is_trivially_copyable_v<TQBasicVornDateTime> && sizeof(TQBasicVornDateTime) == 2 * sizeof(uint32_t));
-
 template class TQValueArray<TQBasicVornDate>;
 template class TQValueArray<TQBasicVornTime>;
 template class TQValueArray<TQBasicVornDateTime>;

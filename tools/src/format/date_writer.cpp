@@ -12,7 +12,6 @@ namespace tq {
 namespace {
 
 constexpr size_t kMaxTextLength = 255;
-constexpr int64_t kYearsPerCentury = 100;
 
 class DateWriter {
  public:

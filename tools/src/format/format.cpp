@@ -99,6 +99,7 @@ TQFormat::TQFormat(const TQFormat& other)
 TQFormat::~TQFormat() { ReplaceItems(nullptr); }
 
 TQFormat& TQFormat::operator=(const TQFormat& other) {
+  if (this == &other) return *this;
   ReplaceItems(CopyItems(other).release());
   pattern_text_ = other.pattern_text_;
   literal_text_ = other.literal_text_;

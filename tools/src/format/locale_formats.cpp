@@ -92,8 +92,7 @@ TQFormat* TQLocaleSettings::GetFormat(FormatKind kind, const TQString& pattern) 
 }
 
 TQFormat* TQLocaleSettings::GetFormat(FormatKind kind, uint16_t index) const {
-  const TQArrayLPTQFirst& known = (*formats_)[kind].known;
-  return index < known.GetSize() ? static_cast<TQFormat*>(known.GetAt(index)) : nullptr;
+  return static_cast<TQFormat*>((*formats_)[kind].known.Get(index));
 }
 
 int32_t TQLocaleSettings::AddFormat(FormatKind kind, TQFormat* format) { return GetFormatList(kind)->Add(format); }
@@ -119,7 +118,7 @@ void TQLocaleSettings::RemoveFormat(FormatKind kind, TQFormat* format) {
 }
 
 void TQLocaleSettings::RemoveFormat(FormatKind kind, const TQString& pattern) {
-  const TQString kept = pattern;  // it may be the text of a format that goes
+  const TQString kept(pattern.View());  // it may be the text of a format that goes
   while (TQFormat* format = GetFormat(kind, kept)) formats_->Delete(format);
 }
 

@@ -9,6 +9,7 @@ namespace tq {
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kMonthsPerYear = 12;
+constexpr int kYearsPerCentury = 100;
 constexpr int kMinutesPerHour = 60;
 constexpr int kTmBaseYear = 1900;
 
@@ -19,7 +20,7 @@ constexpr uint16_t NearestTimePointYear(int year) {
 }
 
 // The answer of every Compare.
-constexpr int16_t ToSign(std::strong_ordering order) { return order < 0 ? -1 : order > 0 ? 1 : 0; }
+constexpr int16_t ToSign(std::strong_ordering order) { return std::is_gt(order) - std::is_lt(order); }
 
 // The year of fields that may hold anything.
 constexpr uint16_t YearOf(const tm& fields) { return static_cast<uint16_t>(int64_t{fields.tm_year} + kTmBaseYear); }

@@ -37,7 +37,7 @@ ZoneSlot local_zone;
 ZoneSlot gmt_zone;
 std::mutex slot_change_mutex;
 
-// The C library tells no rules. Whether there is daylight saving shows half a year on, and the rule is a guess.
+// For a year that fits no rule. Whether there is daylight saving shows half a year on, and the rule is a guess.
 std::unique_ptr<TQTimeZone> GuessZone() {
   using namespace std::chrono;
   const auto now = floor<seconds>(tq::os::GetCurrentTime());

@@ -12,6 +12,7 @@
 
 using tq::kDaysPerWeek;
 using tq::kMonthsPerYear;
+using tq::kYearsPerCentury;
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr uint32_t kEveOfMarchOfYear0 = 1721119;
 constexpr uint32_t kDaysPer4Centuries = 146097;
 constexpr uint32_t kDaysPer4Years = 1461;
 constexpr uint32_t kDaysPer5Months = 153;
-constexpr uint32_t kYearsPerCentury = 100;
 constexpr uint32_t kFirstDayOf1900 = 2415021;
 
 constexpr uint16_t kDateDigits = 8;
@@ -65,9 +65,12 @@ constexpr CalendarDate Split(uint32_t day_number) {
           static_cast<uint16_t>(fifth_days % kDaysPer5Months / 5 + 1)};
 }
 
+// A short year is the one with those last digits among the hundred from 1910 on.
 uint16_t WithCentury(uint16_t year) {
-  if (year < 10) return year + 2000;
-  return year < kYearsPerCentury ? year + 1900 : year;
+  constexpr int kFirstShortYear = 1910;
+  if (year >= kYearsPerCentury) return year;
+  const int in_1900s = tq::kTmBaseYear + year;
+  return in_1900s < kFirstShortYear ? in_1900s + kYearsPerCentury : in_1900s;
 }
 
 uint16_t DaysInMonth(uint16_t month, uint16_t year) {

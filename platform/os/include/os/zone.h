@@ -46,7 +46,8 @@ class TQ_EXPORT Zone {
   virtual ~Zone() = default;
 
   virtual ZoneState GetState(std::chrono::sys_seconds moment) const = 0;
-  // Nothing when the rules are not known, or do not have this form in that year.
+  // Clocks that are moved once, for good, count as moved back when the year ends. Nothing for a year that still does
+  // not fit this form, with its two changes in different months.
   virtual std::optional<ZoneRules> GetRules(std::chrono::year year) const = 0;
 
   std::chrono::local_seconds ToLocalTime(std::chrono::sys_seconds moment) const {

@@ -1,112 +1,106 @@
+// Offsets come from the C library, which reads the machine's zone data and the rules that $TZ may spell out. ICU has
+// its own copy of the data, which is often older, so it is asked for nothing but the long names.
+
 #include "os/zone.h"
 
-#include <unicode/basictz.h>
 #include <unicode/locid.h>
-#include <unicode/tzrule.h>
-#include <unicode/tztrans.h>
+#include <unicode/timezone.h>
 
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tq::os {
 namespace {
 
-namespace chrono = std::chrono;
+using namespace std::chrono;
 
-struct Transition {
-  chrono::sys_seconds moment;
-  chrono::seconds offset_before;
-  chrono::seconds offset_after;
+// A part of the year with one offset.
+struct Season {
+  seconds offset;
+  std::u16string name;
+  ClockChange start;
 };
 
-UDate ToIcuDate(chrono::sys_seconds moment) {
-  return chrono::duration<UDate, std::milli>(moment.time_since_epoch()).count();
+ZoneState StateAt(sys_seconds moment) {
+  tzset();
+  const time_t time = moment.time_since_epoch().count();
+  tm local{};
+  if (!localtime_r(&time, &local)) return {};
+  return {seconds(local.tm_gmtoff), local.tm_zone};
 }
 
-chrono::seconds FromMilliseconds(int64_t count) { return chrono::floor<chrono::seconds>(chrono::milliseconds(count)); }
+seconds OffsetAt(sys_seconds moment) { return StateAt(moment).offset; }
 
-chrono::seconds OffsetOf(const icu::TimeZoneRule& rule) {
-  return FromMilliseconds(rule.getRawOffset() + rule.getDSTSavings());
-}
-
-chrono::seconds OffsetAt(const icu::TimeZone& zone, chrono::sys_seconds moment) {
+// Where ICU expects another offset its name would mislead, and the abbreviation has to do.
+std::u16string NameAt(sys_seconds moment) {
+  const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
   int32_t standard = 0;
   int32_t saving = 0;
   UErrorCode status = U_ZERO_ERROR;
-  zone.getOffset(ToIcuDate(moment), false, standard, saving, status);
-  return FromMilliseconds(standard + saving);
-}
+  zone->getOffset(duration<UDate, std::milli>(moment.time_since_epoch()).count(), false, standard, saving, status);
 
-std::u16string NameOf(const icu::TimeZone& zone, bool daylight) {
+  const ZoneState state = StateAt(moment);
+  if (milliseconds(standard + saving) != state.offset) return {state.abbreviation.begin(), state.abbreviation.end()};
   icu::UnicodeString name;
-  zone.getDisplayName(daylight, icu::TimeZone::LONG, icu::Locale::getEnglish(), name);
+  zone->getDisplayName(saving != 0, icu::TimeZone::LONG, icu::Locale::getEnglish(), name);
   return {name.getBuffer(), static_cast<size_t>(name.length())};
 }
 
-std::vector<Transition> TransitionsBetween(const icu::BasicTimeZone& zone, chrono::sys_seconds from,
-                                           chrono::sys_seconds until) {
-  std::vector<Transition> transitions;
-  icu::TimeZoneTransition next;
-  for (UDate after = ToIcuDate(from); zone.getNextTransition(after, false, next) && next.getTime() < ToIcuDate(until);
-       after = next.getTime()) {
-    transitions.push_back({chrono::sys_seconds(FromMilliseconds(static_cast<int64_t>(next.getTime()))),
-                           OffsetOf(*next.getFrom()), OffsetOf(*next.getTo())});
+// The first second of the new offset, between two moments whose offsets differ.
+sys_seconds FindChange(sys_seconds before, sys_seconds after) {
+  while (after - before > 1s) {
+    const sys_seconds middle = before + (after - before) / 2;
+    (OffsetAt(middle) == OffsetAt(before) ? before : after) = middle;
   }
-  return transitions;
+  return after;
 }
 
-ClockChange ToClockChange(const Transition& transition) {
-  const auto shown = transition.moment + transition.offset_before;
-  const auto day = chrono::floor<chrono::days>(shown);
-  const chrono::year_month_weekday date(day);
-  const bool is_last = chrono::year_month_day(day + chrono::weeks(1)).month() != date.month();
-  return {date.month(), is_last ? ClockChange::kLastWeek : date.index(), date.weekday(),
-          chrono::floor<chrono::minutes>(shown - day)};
+std::vector<sys_seconds> FindChanges(year in_year) {
+  std::vector<sys_seconds> changes;
+  for (sys_days day = in_year / January / 1; day <= sys_days(in_year / December / last); day += days(1)) {
+    if (OffsetAt(day) != OffsetAt(day + days(1))) changes.push_back(FindChange(day, day + days(1)));
+  }
+  return changes;
 }
 
-std::optional<ZoneRules> RulesBetween(const icu::BasicTimeZone& zone, chrono::sys_seconds from,
-                                      chrono::sys_seconds until) {
-  std::vector<Transition> transitions = TransitionsBetween(zone, from, until);
-  if (transitions.empty()) return ZoneRules{OffsetAt(zone, from), NameOf(zone, false), std::nullopt};
-  if (transitions.size() != 2 || transitions[0].offset_before != transitions[1].offset_after) return std::nullopt;
+ClockChange ToClockChange(sys_days day, minutes time_of_day) {
+  const year_month_weekday date(day);
+  const bool is_last = year_month_day(day + weeks(1)).month() != date.month();
+  return {date.month(), is_last ? ClockChange::kLastWeek : date.index(), date.weekday(), time_of_day};
+}
 
-  // South of the equator a year begins in daylight time.
-  if (transitions[0].offset_after < transitions[0].offset_before) std::swap(transitions[0], transitions[1]);
-  const Transition& start = transitions[0];
-  const Transition& end = transitions[1];
-  return ZoneRules{start.offset_before, NameOf(zone, false),
-                   DaylightSaving{start.offset_after, NameOf(zone, true), ToClockChange(start), ToClockChange(end)}};
+Season SeasonFrom(sys_seconds change) {
+  const sys_seconds shown = change + OffsetAt(change - 1s);
+  const sys_days day = floor<days>(shown);
+  return {OffsetAt(change), NameAt(change), ToClockChange(day, floor<minutes>(shown - day))};
+}
+
+ZoneRules ToRules(Season standard, Season daylight) {
+  if (daylight.offset < standard.offset) std::swap(standard, daylight);
+  return {standard.offset, standard.name,
+          DaylightSaving{daylight.offset, daylight.name, daylight.start, standard.start}};
 }
 
 class UserZone final : public Zone {
  public:
-  ZoneState GetState(chrono::sys_seconds moment) const override {
-    tzset();
-    const time_t time = moment.time_since_epoch().count();
-    tm local{};
-    if (!localtime_r(&time, &local)) return {};
-    return {chrono::seconds(local.tm_gmtoff), local.tm_zone};
-  }
+  ZoneState GetState(sys_seconds moment) const override { return StateAt(moment); }
 
-  std::optional<ZoneRules> GetRules(chrono::year year) const override {
-    const std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
-    const auto* zone = dynamic_cast<const icu::BasicTimeZone*>(host.get());
-    const chrono::sys_days from = year / chrono::January / 1;
-    const chrono::sys_days until = ++year / chrono::January / 1;
-    if (!zone || !AgreesWith(*zone, from, until)) return std::nullopt;
-    return RulesBetween(*zone, from, until);
-  }
+  std::optional<ZoneRules> GetRules(year in_year) const override {
+    const sys_days new_year = in_year / January / 1;
+    const std::vector<sys_seconds> changes = FindChanges(in_year);
+    if (changes.empty()) return ZoneRules{OffsetAt(new_year), NameAt(new_year), std::nullopt};
 
- private:
-  // ICU has its own copy of the zone data, which may be older than the machine's, and cannot read rules that $TZ
-  // spells out.
-  bool AgreesWith(const icu::TimeZone& zone, chrono::sys_days from, chrono::sys_days until) const {
-    for (chrono::sys_days day = from; day < until; day += chrono::weeks(1)) {
-      if (OffsetAt(zone, day) != GetState(day).offset) return false;
+    const Season next = SeasonFrom(changes.front());
+    const Season back = changes.size() > 1 ? SeasonFrom(changes[1])
+                                           : Season{OffsetAt(new_year), NameAt(new_year),
+                                                    ToClockChange(in_year / December / last, days(1))};
+    if (changes.size() > 2 || back.offset != OffsetAt(new_year) || back.start.month == next.start.month) {
+      return std::nullopt;
     }
-    return true;
+    return ToRules(back, next);
   }
 };
 
