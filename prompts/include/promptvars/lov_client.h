@@ -17,12 +17,12 @@ enum class LovSelection : int32_t { None = 0, Single = 1, Multiple = 2 };
 // Where a list's values come from. The numbers are stored.
 enum class LovProviderType : int32_t { Query = 0, PersonalFile = 1 };
 
-// The list of values of one object of a universe. The "LOV" agent makes and deletes these: see TQLovMessage.
+// The list of values of one object of a universe. The "LOV" agent makes and deletes these: see TQLovMessage. Like
+// that class, it is all inline.
 class TQ_EXPORT TQLovClient : public TQBusClient {
  public:
   TQLovClient() = default;
   explicit TQLovClient(const TQBusClient* requester) : TQBusClient(requester) {}
-  ~TQLovClient() override;
 
   // Says which list this is, and comes before everything else. With options other than 0 the list is refreshed whenever
   // it is displayed. The reference and the transient word are for its data provider.

@@ -8,8 +8,6 @@
 
 TQ_DEFINE_CREATABLE_CLASS(TQStdVariableWithLOV, TQStdVariable);
 
-TQLovClient::~TQLovClient() = default;
-
 TQStdVariableWithLOV::TQStdVariableWithLOV(const TQUniverseIdentifier& universe, const TQString& class_name,
                                            uint32_t reference, const TQString& object_name, bool has_list,
                                            int32_t options, VariableState state, intptr_t transient_word)
