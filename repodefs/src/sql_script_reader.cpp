@@ -38,11 +38,11 @@ TQSuccess TQSqlScriptReader::Open(const TQDirectory& directory, const TQString& 
   return TQSuccess::If(scripts_ != nullptr);
 }
 
-TQSuccess TQSqlScriptReader::SelectScript(const TQString& name) {
-  const TQString wanted = name;  // which may be one of the names that are about to be cleared
+// The name is a copy, since the caller's may be one of those that are about to be cleared.
+TQSuccess TQSqlScriptReader::SelectScript(TQString name) {
   Deselect();
-  if (!scripts_ || !Descend(wanted)) return TQSuccess::Failure();
-  script_name_ = wanted;
+  if (!scripts_ || !Descend(name)) return TQSuccess::Failure();
+  script_name_ = std::move(name);
   const TQContainerNodePtr descriptor = chain_.back()->NodeOpenChild(kDescriptorNode);
   return TQSuccess::If(descriptor && ReadProperty(*descriptor, kVersionItem, script_version_) &&
                        ReadProperty(*descriptor, kCustomItem, script_custom_));

@@ -61,9 +61,10 @@ bool Layers::HasSection(const Overlay& overlay) const {
 std::vector<std::string> Layers::ListNames(const Overlay& overlay, EntryKind kind) const {
   std::vector<std::string> names;
   std::set<std::string> seen;
+  const Overlay weakest_first(overlay.rbegin(), overlay.rend());
   for (const SettingsFile& file : files_) {
-    for (auto path = overlay.rbegin(); path != overlay.rend(); ++path) {
-      for (std::string& name : file.ListNames(*path, kind)) {
+    for (const Path& path : weakest_first) {
+      for (std::string& name : file.ListNames(path, kind)) {
         if (seen.insert(FoldCase(name)).second) names.push_back(std::move(name));
       }
     }

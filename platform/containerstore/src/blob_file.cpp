@@ -95,7 +95,7 @@ std::string BlobFile::ReadAll(int64_t id) const {
   std::string bytes;
   for (int offset = 0; offset < size;) {
     const int step = std::min(size - offset, kPageSize);
-    bytes.resize(static_cast<size_t>(offset + step));
+    bytes.resize(bytes.size() + step);
     CheckRead(sqlite3_blob_read(blob.get(), bytes.data() + offset, step, offset));
     offset += step;
   }

@@ -40,7 +40,7 @@ class TQ_EXPORT TQSqlScriptReader : public TQFirst {
                  TQSqlScriptCallback callback, const TQString* owner_prefix);
 
   // Makes the script's container the current one. A script whose descriptor is incomplete fails, but is selected.
-  TQSuccess SelectScript(const TQString& name);
+  TQSuccess SelectScript(TQString name);
 
   // After one of these two has missed the name, there is no current container until a script is selected.
   TQSuccess EnterContainer(const TQString& name);
