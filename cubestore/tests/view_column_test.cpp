@@ -43,7 +43,7 @@ TEST_F(ViewColumn, TellsARowWithoutASourceFromAnEmptyCell) {
     TQValue value;
     EXPECT_EQ(view.GetValue(row, value).IsSuccess(), row != 2);
     EXPECT_EQ(batch.GetMark(row).no_source_row, row == 2);
-    value = TQOnTheFlyColumn::RawProbe();
+    value = TQColumn::RawProbe();
     view.GetValue(row, value);
     EXPECT_THAT(value, IsValue(raw_cells[row]));
   }
@@ -84,7 +84,7 @@ TEST_F(ViewColumn, GivesErrorsWhenItLeadsBackToItself) {
   EXPECT_THAT(ReadColumn(first), ElementsAre("#INVALID"));
   EXPECT_EQ(first.CompareRows(0, 0), 0);
 
-  second.SetIndexChain(std::array<_TQColumn*, 2>{&first, &second});
+  second.SetIndexChain(std::array<TQColumn*, 2>{&first, &second});
   EXPECT_THAT(ReadColumn(first), ElementsAre("#INVALID"));
 }
 

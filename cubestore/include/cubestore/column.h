@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "cubestore/column_spec.h"
 #include "cubestore/rows.h"
@@ -10,6 +12,7 @@ class TQBatch;
 class TQDomain;
 class TQFormula;
 class TQFrame;
+class TQNode;
 
 // A column of a frame, whatever it stores and however it computes its cells. It belongs to its frame.
 //
@@ -61,7 +64,8 @@ class TQ_EXPORT TQColumn {
   // Fails, with null, when there is none.
   virtual TQSuccess GetFormula(TQFormula*& formula) const = 0;
 
-  // These four change the description, never the cells.
+  // These four change the description, never the cells. An indexed column cannot be saved while it names another domain
+  // than the one that it uses.
   virtual TQSuccess SetType(ColumnType type) = 0;
   virtual TQSuccess SetDomainName(const TQString& name) = 0;
   virtual TQSuccess SetAggregation(Aggregation aggregation) = 0;
@@ -69,7 +73,8 @@ class TQ_EXPORT TQColumn {
   // Takes over a formula of the same document that has no other owner, or null. The former one is not deleted: it is
   // left without an owner.
   virtual TQSuccess SetFormula(TQFormula* formula) = 0;
-  // Of an indexed column: makes its indexes refer to another of the document's domains.
+  // Of an indexed column: makes its indexes refer to another of the document's domains. A row whose index has no string
+  // there reads as an error, and the column cannot be saved while it has one.
   virtual TQSuccess SetDomain(TQDomain* domain) = 0;
   virtual ColumnAttribute GetAttribute() const = 0;
 
@@ -88,8 +93,20 @@ class TQ_EXPORT TQColumn {
   virtual TQSuccess Compact() = 0;
   virtual TQSuccess SetRowCount(int32_t count) = 0;
 
+  // These four are for an on-the-fly column. Without a formula it is a view: it passes the row through its chain of
+  // index columns, from the last to the first, and reads its base column there. At first it is its own base, and has no
+  // cells. The columns are borrowed and must be of the same document; null stands for one that is gone.
+  virtual TQSuccess GetIndexChain(std::vector<TQColumn*>& chain) const = 0;
+  virtual TQSuccess SetIndexChain(std::span<TQColumn* const> chain) = 0;
+  virtual TQSuccess GetBaseColumn(TQColumn*& base) const = 0;
+  virtual TQSuccess SetBaseColumn(TQColumn* base) = 0;
+  // Handed to GetValue as the value to fill, it asks a view not to follow a coded empty but to give it, and to give the
+  // unset marker for a plainly empty index cell. So a row without a source row of its own reads as a coded empty.
+  static TQValue RawProbe() { return TQValue::EmptyWithWord(1); }
+
   // Replaces the batch's contents by what GetValue gives for each of the rows. This is the fast way to read many.
   virtual void ReadCells(TQRows rows, TQBatch& batch) const = 0;
   // The argument that stands for this column in an instruction. It stands for nothing once the column is gone.
   virtual TQValue GetReference() const = 0;
+  virtual TQNode& AsNode() = 0;
 };

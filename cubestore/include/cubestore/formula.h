@@ -8,13 +8,15 @@
 
 class TQBatch;
 class TQLDB;
+class TQNode;
 
 enum class FormulaState : int32_t { NotCompiled = 0, Compiled = 1, Failed = 2 };
 
 // A text in the formula language and the tree of calls that it compiles to. It belongs to the column whose cells it
 // computes, or to a frame; compiling makes that owner depend on what the text names.
 //
-// A formula with a tree but no text is bound: its arguments stay as they are, whatever their names.
+// A formula with a tree but no text is bound: its arguments stay as they are, whatever their names. One without
+// an owner, for TQColumn::SetFormula, is created by its class name "_TQFormula".
 class TQ_EXPORT TQFormula {
  public:
   virtual ~TQFormula() = default;
@@ -48,4 +50,5 @@ class TQ_EXPORT TQFormula {
   virtual TQEvaluationContext GetContext() const = 0;
   // Replaces the batch's contents by the result for each of the rows.
   virtual void Evaluate(TQRows rows, TQBatch& batch) const = 0;
+  virtual TQNode& AsNode() = 0;
 };

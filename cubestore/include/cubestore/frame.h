@@ -9,6 +9,7 @@
 
 class TQFormula;
 class TQLDB;
+class TQNode;
 
 // The hidden columns in which a derived frame keeps the rows of its sources. They are found by name only.
 inline constexpr char kTQIndexName[] = "Index";
@@ -109,4 +110,5 @@ class TQ_EXPORT TQFrame {
   virtual TQSuccess Recompute() = 0;
   // The argument that stands for this frame in an instruction. It stands for nothing once the frame is gone.
   virtual TQValue GetReference() const = 0;
+  virtual TQNode& AsNode() = 0;
 };

@@ -16,4 +16,6 @@ class TQ_EXPORT TQFrameView {
   virtual TQSuccess ReleaseFrame(TQFrame* frame) = 0;
   virtual TQSuccess FindFrame(const TQString& name, TQFrame*& frame) const = 0;
   virtual TQSuccess ForEachFrame(const TQVisitor<TQFrame>& visit) = 0;
+
+  virtual TQNode& AsNode() = 0;
 };

@@ -8,6 +8,7 @@
 #include "resourcestore/resource.h"
 #include "tqldb/function.h"
 
+class TQDomain;
 class _TQStack;
 
 // A local data store: a document of frames, the domains that their string columns share, and frame views. The "LDB"
@@ -58,6 +59,16 @@ class TQ_EXPORT TQLDB : public TQResource, public TQReferenceTable {
   virtual int32_t GetPendingCount() const = 0;
   virtual void IncrementReferenceIndex() = 0;
   virtual void IncrementPendingCount() = 0;
+
+  // The domains of the indexed string columns, by name.
+  virtual TQSuccess GetOrCreateDomain(const TQString& name, TQDomain*& domain) = 0;
+  virtual TQSuccess FindDomain(const TQString& name, TQDomain*& domain) const = 0;
+  // Fails as well while a column uses it.
+  virtual TQSuccess DeleteDomain(const TQString& name) = 0;
+
+  // Adds what the node's stream "Data" holds, except under names that are taken. When that fails, the document is as it
+  // was.
+  virtual TQSuccess LoadFromContainer(TQContainerNode& node) = 0;
 
   // Where formulas leave their values.
   virtual _TQStack& GetStack() = 0;

@@ -112,9 +112,14 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   TQSuccess SetFrame(TQFrame* frame) final;
   TQSuccess Compact() override { return TQSuccess::Failure(); }
   TQSuccess SetRowCount(int32_t) override { return TQSuccess::Failure(); }
+  TQSuccess GetIndexChain(std::vector<TQColumn*>&) const override { return TQSuccess::Failure(); }
+  TQSuccess SetIndexChain(std::span<TQColumn* const>) override { return TQSuccess::Failure(); }
+  TQSuccess GetBaseColumn(TQColumn*&) const override { return TQSuccess::Failure(); }
+  TQSuccess SetBaseColumn(TQColumn*) override { return TQSuccess::Failure(); }
   // Cell by cell, into a batch of values.
   void ReadCells(TQRows rows, TQBatch& batch) const override;
   TQValue GetReference() const final;
+  TQNode& AsNode() final { return *this; }
 
   void Restore(TQArchiveReader& archive) override;
   void Save(TQArchiveWriter& archive) const override;

@@ -83,6 +83,30 @@ void TQOnTheFlyColumn::ShowThrough(_TQColumn& source, _TQColumn& index) {
   chain_.emplace_back(&index);
 }
 
+bool TQOnTheFlyColumn::MayRead(const TQColumn* column) const {
+  const auto* own = dynamic_cast<const _TQColumn*>(column);
+  return !column || (own && GetStore() && own->GetStore() == GetStore());
+}
+
+TQSuccess TQOnTheFlyColumn::GetIndexChain(std::vector<TQColumn*>& chain) const {
+  const std::vector<_TQColumn*> own = GetIndexChain();
+  chain.assign(own.begin(), own.end());
+  return TQSuccess::Ok();
+}
+
+TQSuccess TQOnTheFlyColumn::SetIndexChain(std::span<TQColumn* const> chain) {
+  tq::ColumnList own;
+  for (TQColumn* index : chain) {
+    if (!MayRead(index)) return TQSuccess::Failure();
+    own.emplace_back(static_cast<_TQColumn*>(index));
+  }
+  return tq::Give(chain_, own);
+}
+
+TQSuccess TQOnTheFlyColumn::SetBaseColumn(TQColumn* base) {
+  return MayRead(base) ? tq::Give(base_, static_cast<_TQColumn*>(base)) : TQSuccess::Failure();
+}
+
 _TQFormula* TQOnTheFlyColumn::NewFormula() {
   if (GetFormula() && GetFormula()->IsRunning()) return nullptr;
   AdoptFormula(std::make_unique<_TQFormula>(GetPool()));

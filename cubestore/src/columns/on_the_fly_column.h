@@ -15,24 +15,23 @@ class TQ_EXPORT TQOnTheFlyColumn final : public tq::TypedGetters<TQOnTheFlyColum
   TQ_DECLARE_CLASS();
 
  public:
-  // Handed to GetValue as the value to fill, it asks a view not to follow a coded empty but to give it, and to give the
-  // unset marker for a plainly empty index cell. So a row without a source row of its own reads as a coded empty.
-  static TQValue RawProbe() { return TQValue::EmptyWithWord(1); }
-
   explicit TQOnTheFlyColumn(ColumnType type = ColumnType::Long) : TypedGetters(type), base_(this) {}
 
   // The column itself at first; null once the base is gone.
   _TQColumn* GetBaseColumn() const { return base_.Get(); }
-  void SetBaseColumn(_TQColumn* base) { base_ = base; }
   // Null for one that is gone.
   std::vector<_TQColumn*> GetIndexChain() const { return tq::GetPointers(chain_); }
-  void SetIndexChain(std::span<_TQColumn* const> chain) { chain_.assign(chain.begin(), chain.end()); }
   // Makes it a view of the source through the index. A view of a view reads that one's base, through both chains.
   void ShowThrough(_TQColumn& source, _TQColumn& index);
 
   // Deletes the former one. Null while that is running.
   _TQFormula* NewFormula();
   TQSuccess NewFormula(TQFormula*& formula) override;
+
+  TQSuccess GetIndexChain(std::vector<TQColumn*>& chain) const override;
+  TQSuccess SetIndexChain(std::span<TQColumn* const> chain) override;
+  TQSuccess GetBaseColumn(TQColumn*& base) const override { return tq::Give(base, GetBaseColumn()); }
+  TQSuccess SetBaseColumn(TQColumn* base) override;
 
   template <class T>
   TQSuccess Get(int32_t row, T& value) const {
@@ -52,6 +51,8 @@ class TQ_EXPORT TQOnTheFlyColumn final : public tq::TypedGetters<TQOnTheFlyColum
 
  private:
   bool KeepsAggregation() const override { return false; }
+
+  bool MayRead(const TQColumn* column) const;
 
   bool IsInFrame(uint32_t row) const;
   TQSuccess Compute(int32_t row, TQValue& value) const;

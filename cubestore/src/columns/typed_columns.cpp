@@ -44,9 +44,20 @@ TQSuccess TQIndexedStringColumn::SetDomain(TQDomain* domain) {
   return SetDomainName(*name);
 }
 
+std::shared_ptr<TQDomain> TQIndexedStringColumn::FindNamedDomain() const {
+  return GetStore()->FindDomain(GetDomainName().IsEmpty() ? GetName() : GetDomainName());
+}
+
 void TQIndexedStringColumn::Restore(TQArchiveReader& archive) {
   TypedColumn::Restore(archive);
   if (archive.HasFailed()) return;
-  cells_.SetDomain(GetStore()->FindDomain(GetDomainName().IsEmpty() ? GetName() : GetDomainName()));
+  cells_.SetDomain(FindNamedDomain());
   if (!cells_.GetDomain() || !cells_.AreIndexesSound()) archive.Fail();
+}
+
+void TQIndexedStringColumn::Save(TQArchiveWriter& archive) const {
+  TypedColumn::Save(archive);
+  if (archive.HasFailed()) return;
+  // Better no file than one that cannot be loaded, or that gives the rows other strings.
+  if (FindNamedDomain().get() != cells_.GetDomain() || !cells_.AreIndexesSound()) archive.Fail();
 }

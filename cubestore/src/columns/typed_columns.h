@@ -69,7 +69,9 @@ class TQ_EXPORT TQIndexedStringColumn final : public tq::TypedColumn<tq::DomainC
 
   TQSuccess SetDomain(TQDomain* domain) override;
   void Restore(TQArchiveReader& archive) override;
+  void Save(TQArchiveWriter& archive) const override;
 
  private:
+  std::shared_ptr<TQDomain> FindNamedDomain() const;
   void Describe(const TQColumnSpec& spec) override;
 };

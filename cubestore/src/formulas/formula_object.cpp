@@ -50,7 +50,7 @@ TQSuccess _TQFormula::GetDocument(TQLDB*& document) const { return tq::Give(docu
 
 TQSuccess _TQFormula::SetDocument(TQLDB* document) {
   auto* store = dynamic_cast<_TQLDB*>(document);
-  if (store && !GetPool()) Join(store->GetNodes());
+  if (store && !GetPool() && !owner_) Join(store->GetNodes());
   return TQSuccess::If(store == GetStore());
 }
 
@@ -129,7 +129,7 @@ TQSuccess _TQFormula::ChangeText(const TQString& text) {
 }
 
 TQSuccess _TQFormula::Compile() {
-  if (IsBound()) {
+  if (GetStore() && IsBound()) {
     LinkArguments();
     return SetState(FormulaState::Compiled);
   }

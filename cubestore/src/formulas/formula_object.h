@@ -51,6 +51,7 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   FormulaState GetState() const override { return state_; }
   TQEvaluationContext GetContext() const override;
   void Evaluate(TQRows rows, TQBatch& batch) const override;
+  TQNode& AsNode() override { return *this; }
 
   const TQFunctionDescriptor* FindFunction(const TQString& name) const override;
   TQReferenceTable* GetReferenceTable() const override;

@@ -145,15 +145,12 @@ _TQColumn& _TQFrame::TakeIn(std::unique_ptr<_TQColumn> column) {
 template <class Choose>
 bool _TQFrame::RemoveColumnsIf(Choose choose) {
   std::vector<_TQColumn*> removed;
-  const auto remove = [&](std::unique_ptr<_TQColumn>& column, const TQString& name) {
-    if (!choose(*column)) return;
-    columns_by_name_.Remove(name, *column);
-    removed.push_back(column.release());
+  const auto remove = [&](std::unique_ptr<_TQColumn>& column) {
+    if (column && choose(*column)) removed.push_back(column.release());
   };
-  for (auto& column : columns_) remove(column, column->GetName());
-  for (size_t i = 0; i < kHiddenNames.size(); ++i) {
-    if (hidden_columns_[i]) remove(hidden_columns_[i], kHiddenNames[i]);
-  }
+  std::ranges::for_each(columns_, remove);
+  std::ranges::for_each(hidden_columns_, remove);
+  columns_by_name_.RemoveIf(choose);
   if (std::erase(columns_, nullptr) > 0) stated_column_count_.reset();
   for (_TQColumn* column : removed) column->Retire();
   return !removed.empty();

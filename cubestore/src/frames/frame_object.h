@@ -94,6 +94,7 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   TQSuccess GetSortKey(int32_t index, const TQSortKey*& key) const override;
   TQSuccess Recompute() override;
   TQValue GetReference() const override;
+  TQNode& AsNode() override { return *this; }
 
   void Restore(TQArchiveReader& archive) override;
   void Save(TQArchiveWriter& archive) const override;

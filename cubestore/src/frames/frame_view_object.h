@@ -22,6 +22,7 @@ class TQ_EXPORT _TQFrameView final : public TQFrameView, public TQDependencyNode
     return tq::GiveIfAny(frame, FindFrame(name));
   }
   TQSuccess ForEachFrame(const TQVisitor<TQFrame>& visit) override { return frames_.ForEach(visit); }
+  TQNode& AsNode() override { return *this; }
 
  private:
   TQWeakPtr<_TQFrame> base_;

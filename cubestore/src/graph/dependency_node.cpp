@@ -1,7 +1,6 @@
 #include "graph/dependency_node.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -72,16 +71,22 @@ bool TQDependencyNode::IsLinkedTo(const TQDependencyNode& source) const {
                                                           : Contains(source.dependants_, this);
 }
 
-void TQDependencyNode::AddDependency(TQDependencyNode& source) {
-  if (IsLinkedTo(source)) return;
-  Link(source);
+TQSuccess TQDependencyNode::AddDependency(TQNode& node) {
+  auto* source = dynamic_cast<TQDependencyNode*>(&node);
+  if (!source || source->pool_ != pool_) return TQSuccess::Failure();
+  if (IsLinkedTo(*source)) return TQSuccess::Ok();
+  Link(*source);
   // A new reader seldom has dependants of its own, so this is the short way round.
-  if (!CheckCycle(std::array{this}, Direction::Dependants)) Unlink(source);
+  if (!CheckCycle(Direction::Dependants)) Unlink(*source);
+  return TQSuccess::Ok();
 }
 
-void TQDependencyNode::RemoveDependency(TQDependencyNode& source) {
-  Unlink(source);
-  if (source.retired_ && !source.IsNeeded()) source.Delete();
+TQSuccess TQDependencyNode::RemoveDependency(TQNode& node) {
+  if (auto* source = dynamic_cast<TQDependencyNode*>(&node)) {
+    Unlink(*source);
+    if (source->retired_ && !source->IsNeeded()) source->Delete();
+  }
+  return TQSuccess::Ok();
 }
 
 void TQDependencyNode::RemoveDependencies() {
@@ -106,7 +111,7 @@ TQSuccess TQDependencyNode::CheckCycle(std::span<TQDependencyNode* const> nodes,
     step.left = step.left.subspan(1);
     const auto [entry, is_new] = is_on_path.emplace(next, true);
     if (is_new) {
-      path.push_back({next, direction == Direction::Dependants ? next->GetDependants() : next->GetDependencies()});
+      path.push_back({next, next->GetLinks(direction)});
     } else if (entry->second) {
       return TQSuccess::Failure();
     }

@@ -5,8 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "corekit/string.h"
-#include "tqldb/object_ref.h"
+#include "cubestore/node.h"
 
 // Frames, columns, formulas and frame views are the nodes of their document. This is how they live and die:
 //
@@ -45,10 +44,8 @@ TQSuccess GiveIfAny(Interface*& target, Object* object) {
 // The numbers are stored.
 enum class NodeKind : int32_t { Other = 0, Frame = 1, Column = 2 };
 
-class TQ_EXPORT TQDependencyNode : public TQReferable {
+class TQ_EXPORT TQDependencyNode : public TQNode {
  public:
-  enum class Direction { Dependants, Dependencies };
-
   // Only a node that is about to be restored has no pool.
   explicit TQDependencyNode(NodeKind kind = NodeKind::Other, tq::NodePool* pool = nullptr, TQString name = {},
                             bool persistent = true);
@@ -60,30 +57,25 @@ class TQ_EXPORT TQDependencyNode : public TQReferable {
   void Restore(TQArchiveReader& archive) override;
   void Save(TQArchiveWriter& archive) const override;
 
-  virtual TQSuccess Invalidate() { return TQSuccess::Failure(); }
-  virtual TQSuccess Recompute() { return TQSuccess::Failure(); }
-  virtual TQSuccess Refresh() { return TQSuccess::Failure(); }
-  virtual bool IsPersistent() const { return persistent_; }
+  bool IsPersistent() const final { return persistent_; }
+  TQSuccess GetName(TQString& name) const override { return tq::Give(name, name_); }
+  TQSuccess SetName(const TQString& name) final { return tq::Give(name_, name); }
+  TQSuccess AddDependency(TQNode& node) final;
+  TQSuccess RemoveDependency(TQNode& node) final;
+  TQSuccess CheckCycle(Direction direction) const final { return CheckCycle(GetLinks(direction), direction); }
 
   const TQString& GetName() const { return name_; }
-  void SetName(const TQString& name) { name_ = name; }
   NodeKind GetKind() const { return kind_; }
   _TQLDB* GetStore() const;
   bool IsValid() const { return valid_; }
   // Sets the flag alone.
   void MarkValid(bool valid = true) { valid_ = valid; }
 
-  // Each makes both ends of the link, unless it is there or would close a cycle. That is no failure.
-  void AddDependency(TQDependencyNode& source);
-  void AddDependant(TQDependencyNode& reader) { reader.AddDependency(*this); }
-  // Each removes both ends, and deletes a retired source that has no dependant left.
-  void RemoveDependency(TQDependencyNode& source);
-  void RemoveDependant(TQDependencyNode& reader) { reader.RemoveDependency(*this); }
   void RemoveDependencies();
   // In the order in which they were linked. Good until a link changes.
   std::span<TQDependencyNode* const> GetDependencies() const { return dependencies_; }
   std::span<TQDependencyNode* const> GetDependants() const { return dependants_; }
-  // Succeeds when no walk from these nodes comes back to a node that it has passed.
+  // For the walks from all of these nodes.
   static TQSuccess CheckCycle(std::span<TQDependencyNode* const> nodes, Direction direction);
 
   // For a node that no other owns: deletes it now, or else invalidates it and leaves it to its dependants.
@@ -112,6 +104,9 @@ class TQ_EXPORT TQDependencyNode : public TQReferable {
   TQSuccess RefreshDependencies();
 
  private:
+  std::span<TQDependencyNode* const> GetLinks(Direction direction) const {
+    return direction == Direction::Dependants ? dependants_ : dependencies_;
+  }
   void Link(TQDependencyNode& source);
   void Unlink(TQDependencyNode& source);
   bool IsLinkedTo(const TQDependencyNode& source) const;

@@ -28,6 +28,15 @@ class Directory {
   void Remove(const TQString& name, const Node& node) {
     if (Find(name) == &node) entries_.RemoveKey(name);
   }
+  // Frees every name of the nodes that are chosen, whatever those call themselves by now.
+  template <class Choose>
+  void RemoveIf(const Choose& choose) {
+    std::vector<TQString> names;
+    for (const auto& [name, node] : entries_) {
+      if (node && choose(*node.Get())) names.push_back(name);
+    }
+    for (const TQString& name : names) entries_.RemoveKey(name);
+  }
 
   // In the order of a walk, which is also the order in which they are saved. It is a copy, so nodes may come and go.
   std::vector<TQWeakPtr<Node>> List() const {

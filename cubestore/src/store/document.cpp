@@ -123,16 +123,15 @@ TQSuccess _TQLDB::CreateFrameView(const TQString& name, TQFrame* base, TQFrameVi
 
 TQSuccess _TQLDB::DeleteFrameViewObject(TQFrameView* view) {
   for (const auto& own : views_.List()) {
-    if (own.Get() == view) return DeleteFrameView(own->GetName());
+    if (own.Get() != view) continue;
+    views_.RemoveIf([view](const TQFrameView& entry) { return &entry == view; });
+    own->Retire();
+    return TQSuccess::Ok();
   }
   return TQSuccess::Failure();
 }
 
-TQSuccess _TQLDB::DeleteFrameView(const TQString& name) {
-  _TQFrameView* view = views_.Take(name);
-  if (view) view->Retire();
-  return TQSuccess::If(view != nullptr);
-}
+TQSuccess _TQLDB::DeleteFrameView(const TQString& name) { return DeleteFrameViewObject(views_.Find(name)); }
 
 TQSuccess _TQLDB::HasFrameView(const TQString& name) const { return TQSuccess::If(views_.Find(name) != nullptr); }
 

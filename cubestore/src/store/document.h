@@ -34,11 +34,16 @@ class TQ_EXPORT _TQLDB final : public TQLDB {
   std::shared_ptr<TQDomain> FindDomain(const TQString& name) const;
   // Null for a domain that is not this document's.
   const TQString* FindDomainName(const TQDomain* domain) const;
-  // Fails as well while a column uses it.
-  TQSuccess DeleteDomain(const TQString& name);
 
-  // Adds what the node's stream "Data" holds. When that fails, the document is as it was.
-  TQSuccess LoadFromContainer(TQContainerNode& node);
+  TQSuccess GetOrCreateDomain(const TQString& name, TQDomain*& domain) override {
+    return tq::Give(domain, GetOrCreateDomain(name).get());
+  }
+  TQSuccess FindDomain(const TQString& name, TQDomain*& domain) const override {
+    return tq::GiveIfAny(domain, FindDomain(name).get());
+  }
+  TQSuccess DeleteDomain(const TQString& name) override;
+
+  TQSuccess LoadFromContainer(TQContainerNode& node) override;
   TQSuccess SaveToContainer(TQContainerNode& node) override;
   void Restore(TQArchiveReader& archive) override;
   void Save(TQArchiveWriter& archive) const override;

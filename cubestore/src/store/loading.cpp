@@ -4,7 +4,7 @@
 #include <array>
 
 #include "formulas/formula_object.h"
-#include "frames/frame_object.h"
+#include "frames/frame_view_object.h"
 #include "graph/node_pool.h"
 #include "utilkit/object_array.h"
 
@@ -25,8 +25,9 @@ bool IsColumnClass(const TQClassRecord& record) {
 }
 
 bool IsStoredClass(const TQClassRecord& record) {
-  return &record == &_TQFrame::class_record || &record == &_TQFormula::class_record || IsColumnClass(record) ||
-         IsArrayClass(record);
+  // A frame view is stored only as the bare node that something was made to depend on.
+  return &record == &_TQFrame::class_record || &record == &_TQFormula::class_record ||
+         &record == &_TQFrameView::class_record || IsColumnClass(record) || IsArrayClass(record);
 }
 
 }  // namespace
