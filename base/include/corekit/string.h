@@ -300,6 +300,9 @@ inline bool operator==(const TQString& a, std::string_view b) { return a.View() 
 TQ_EXPORT bool operator==(const TQString& a, const char* b);
 inline std::strong_ordering operator<=>(const TQString& a, const TQString& b) { return a.View() <=> b.View(); }
 inline std::strong_ordering operator<=>(const TQString& a, const char* b) { return a.Compare(b) <=> 0; }
+// Unless these are spelled out, std::ranges::less and its kin see the conversion to a pointer, and compare addresses.
+inline bool operator<(const TQString& a, const TQString& b) { return a.View() < b.View(); }
+inline bool operator>(const TQString& a, const TQString& b) { return b < a; }
 
 // Cuts the text at the matches of a TQRegExp pattern, and joins the parts with single spaces, each begun with a capital
 // from the process's upper-case table. An empty match cuts nothing, and a text without a cut stays as it is.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -145,6 +146,14 @@ TEST(String, PartsAreClipped) {
   EXPECT_EQ(string.Left(kMax + 2), string);
   EXPECT_EQ(string.Right(9), string);
   EXPECT_EQ(string.Mid(kMax + 2), "");
+}
+
+TEST(String, StandardAlgorithmsOrderTextsAndNotTheirAddresses) {
+  std::vector<TQString> texts{"c", "a", "d", "b"};
+  std::ranges::sort(texts);
+  EXPECT_EQ(texts, (std::vector<TQString>{"a", "b", "c", "d"}));
+  std::ranges::sort(texts, std::greater());
+  EXPECT_EQ(texts, (std::vector<TQString>{"d", "c", "b", "a"}));
 }
 
 TEST(String, ComparesBytesWithStringsButTheAlphabetWithCTexts) {
