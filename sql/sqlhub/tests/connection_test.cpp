@@ -1,6 +1,6 @@
 #include "hub_fixture.h"
 #include "sqlhub/connection_options.h"
-#include "support/scripted_user.h"
+#include "support/qt_user.h"
 
 namespace tq::test {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(SqlConnection, ATestShowsItsOutcomeWithTheDriversMessages) {
        "sqlhub/22901.png"},
       {TQSuccess::Failure(), SqlTestReport::OnFailure, "The database could not be reached.", "sqlhub/22900.png"},
   };
-  ScriptedUser user;
+  QtUser user;
   driver_.errors = {"one", "two"};
   for (const auto& test : cases) {
     driver_.results["Connect"] = test.result;

@@ -1,6 +1,6 @@
 #include "database_fixture.h"
 #include "sqlhub/connection_options.h"
-#include "support/scripted_user.h"
+#include "support/qt_user.h"
 
 namespace tq::test {
 namespace {
@@ -19,7 +19,7 @@ class SetupDialog : public DriverTest {
     return std::string(value.View());
   }
 
-  ScriptedUser user_;
+  QtUser user_;
   TQSqlConnection* connection_ = NewConnection("");
   TQString login_;
   TQString parameters_;
