@@ -55,6 +55,7 @@ void Connection::Open(const std::string& connect_string) {
   handle_->Call(SQLDriverConnect, nullptr, AsChars(connect_string), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
 
   dialect_ = &FindDialect(ReadInfo(SQL_DBMS_NAME).View());
+  if (dialect_->start_session) Execute(dialect_->start_session);
   if (!catalogue_.IsEmpty()) ApplyCatalogue(catalogue_);
   if (read_only_) ApplyReadOnly(true);
   if (!auto_commit_) ApplyAutoCommit(false);
@@ -151,14 +152,17 @@ TQString Connection::GetOption(SqlConnectionTextOption option) const {
   return handle_ ? ReadInfo(SQL_DATABASE_NAME) : catalogue_;
 }
 
+void Connection::Execute(const std::string& statement) {
+  Handle(SQL_HANDLE_STMT, &GetHandle(), diagnostics_).Call(SQLExecDirect, AsChars(statement), SQL_NTS);
+}
+
 void Connection::ApplyAutoCommit(bool on) {
   handle_->Call(SQLSetConnectAttr, SQL_ATTR_AUTOCOMMIT, AsPointer(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
 }
 
 void Connection::ApplyReadOnly(bool on) {
   if (dialect_->set_read_only) {
-    const std::string statement = dialect_->set_read_only + std::to_string(on);
-    Handle(SQL_HANDLE_STMT, &*handle_, diagnostics_).Call(SQLExecDirect, AsChars(statement), SQL_NTS);
+    Execute(dialect_->set_read_only + std::to_string(on));
   } else {
     handle_->Call(SQLSetConnectAttr, SQL_ATTR_ACCESS_MODE, AsPointer(on ? SQL_MODE_READ_ONLY : SQL_MODE_READ_WRITE), 0);
   }

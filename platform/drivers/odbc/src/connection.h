@@ -55,6 +55,7 @@ class Connection {
 
  private:
   void Open(const std::string& connect_string);
+  void Execute(const std::string& statement);
   void ApplyAutoCommit(bool on);
   void ApplyReadOnly(bool on);
   void ApplyCatalogue(const TQString& name);

@@ -8,6 +8,7 @@
 
 #include "errors.h"
 #include "os/code_page.h"
+#include "os/trim.h"
 
 namespace tq::odbc {
 namespace {
@@ -32,12 +33,6 @@ std::string_view WithoutLastSequence(std::string_view utf8) {
   while (!utf8.empty() && IsContinuationByte(utf8.back())) utf8.remove_suffix(1);
   if (!utf8.empty() && !IsAscii(utf8.back())) utf8.remove_suffix(1);
   return utf8;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  return text;
 }
 
 double ReadDouble(std::string_view text) {
@@ -171,7 +166,7 @@ TQSqlLength GetMinimumCapacity(SqlBufferType type) {
 }
 
 TQSqlLength ReadScalar(std::string_view text, SqlBufferType type, void* value) {
-  text = Trimmed(text);
+  text = os::Trim(text, " ");
   switch (type) {
     case SqlBufferType::Int32:
       return Store(ReadInteger<int32_t>(text), value);

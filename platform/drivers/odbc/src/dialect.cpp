@@ -32,6 +32,8 @@ const Dialect kPostgres{
     .odbc_driver = "PostgreSQL ANSI",
     .default_items =
         "UseDeclareFetch=1;Fetch=10000;BoolsAsChar=0;CommLog=0;ConnSettings=SET client_encoding TO 'UTF8';",
+    // Otherwise a backslash in a prompt's answer could end the literal that holds it.
+    .start_session = "SET standard_conforming_strings = on",
     .select_now = "SELECT clock_timestamp()::timestamp",
     .set_read_only = "SET default_transaction_read_only = ",
     .backslash = Dialect::Backslash::EscapedAfterE,

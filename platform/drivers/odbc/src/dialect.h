@@ -14,6 +14,8 @@ struct Dialect {
   bool has_server = true;
   bool takes_braces = true;
 
+  // Runs first in every session.
+  const char* start_session = nullptr;
   const char* select_now = "SELECT {fn NOW()}";
   // Takes 0 or 1 behind it. ODBC's own attribute is only a hint, which these drivers do not take.
   const char* set_read_only = nullptr;

@@ -104,6 +104,14 @@ TEST_P(Login, SpeaksUtf8ToADatabaseOfAnotherEncoding) {
   EXPECT_THAT(Select("SELECT chr(128), length('\xE9')"), ElementsAre("\x80|1"));
 }
 
+TEST_P(Login, KeepsBackslashesPlainWhateverTheServerPrefers) {
+  TQSqlConnection* connection = NewConnection("pqopt=options='-c standard_conforming_strings=off';" + GetLogin());
+  ASSERT_DOES(connection, Connect());
+  cursor_ = NewCursor(connection);
+  EXPECT_THAT(Select("SELECT reset_val FROM pg_settings WHERE name = 'standard_conforming_strings'"), ElementsAre("off"));
+  EXPECT_THAT(Select("SELECT '\\'' OR 1=1 --'"), ElementsAre("\\' OR 1=1 --"));
+}
+
 INSTANTIATE_FOR(Login, Database::PostgreSQL);
 
 TEST_F(DriverTest, SaysWhyALoginCannotWork) {

@@ -94,7 +94,6 @@ void PostgresCluster::Stop() {
   server_ = 0;
 }
 
-// Logs what the program writes, until that text comes or the program ends. Gives its id while it runs, else 0.
 std::string PostgresCluster::GetLogin() const {
   TQConnectString login;
   login.SetValue("DATABASE", "postgres");
@@ -105,6 +104,7 @@ std::string PostgresCluster::GetLogin() const {
   return std::string(login.GetText().View());
 }
 
+// Logs what the program writes, until that text comes or the program ends. Gives its id while it runs, else 0.
 pid_t PostgresCluster::Run(std::vector<std::string> command, const char* ready_text) {
   command.front().insert(0, FindPrograms());
   std::vector<char*> arguments;
