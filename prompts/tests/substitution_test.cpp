@@ -39,6 +39,47 @@ TEST_F(Substitution, NeverReadsAnAnswerAsACall) {
   EXPECT_EQ(Substitute("@variable(@prompt('Name','A',,,))"), "!@variable('TQPASS')");
 }
 
+TEST_F(Substitution, RefusesAnAnswerThatEndsTheQuotesOrTheCommentAroundItsCall) {
+  const struct {
+    std::string before, after;
+    const char* attack;
+  } cases[] = {
+      {"a LIKE '%", "%'", " OR 1=1 --"},
+      {"a = 'it''s ", "'", " OR 1=1 --"},
+      {"a = E", "", "\\' OR 1=1 --"},
+      {"a = E'\\'", "'", " OR 1=1 --"},
+      {"\"", "\"", "\" OR 1=1 --"},
+      {"`", "`", "` OR 1=1 --"},
+      {"[", "]", "] OR 1=1 --"},
+      {"-- ", "\n", "\nOR 1=1 --"},
+      {"-- ", "", "\rOR 1=1 --"},
+      {"/* ", " */", "*/ OR 1=1 /*"},
+      {"$$", "$$", "$$ OR 1=1 --"},
+      {"$x$ $$ ", "$x$", "$x$ OR 1=1 --"},
+      {"ARRAY['%", "%']", " || version() || "},
+      {"$$ '", "' $$", " OR 1=1 --"},
+  };
+  TQStdVariable& answer = Define(server_, "A");
+  for (const auto& test : cases) {
+    answer.SetValue(test.attack);
+    const std::string text = test.before + "@variable('A')" + test.after;
+    EXPECT_EQ(Substitute(text), "!" + text);
+  }
+}
+
+TEST_F(Substitution, TakesAnyAnswerOutsideQuotesAndAHarmlessOneInside) {
+  Define(server_, "A", {"\\' \" ` ] */ /* $$ --\n", ""});
+  for (const std::string before :
+       {"'it''s' ", "E'it\\'s' ", "[it's] ", "\"it's\" ", "/* it's */", "-- it's\n", "$$'$$ ", "$1 a$b$ LIKE"}) {
+    EXPECT_EQ(Substitute(before + "@variable('A')"), before + "('\\'' \" ` ] */ /* $$ --\n','')");
+  }
+
+  Define(server_, "N", {"3"}, VariableType::Number);
+  Define(server_, "B", {"it's"});
+  EXPECT_EQ(Substitute("'@variable('N') days' -- @variable('B')"), "'3 days' -- 'it''s'");
+  EXPECT_EQ(Substitute("'%@variable('B')%'", true), "'%it''s%'");
+}
+
 TEST_F(Substitution, KeepsANegativeNumberFromStartingAComment) {
   Define(server_, "N", {"-1"}, VariableType::Number);
   Define(server_, "A", {"-b"});

@@ -63,7 +63,8 @@ class TQ_EXPORT TQVariableServer : public TQFirst {
   virtual TQSuccess TestSubstitution(TQString& text, TQFormattingContext* context);
   // Replaces every call with TQStdVariable::FormatValues; what is put in is never read as a call. At a variable that is
   // missing or unanswered it fails with the text partly replaced. When a value cannot be formatted, or the result
-  // does not fit in a string, it fails with the text untouched.
+  // does not fit in a string, it fails with the text untouched. Unless no_quotes is set, it also does so when a call
+  // stands inside the text's own quotes or comment, and the value would end them.
   virtual TQSuccess Substitute(TQString& text, TQFormattingContext* context, bool no_quotes);
   // Both pass over names that the chain lacks.
   virtual TQSuccess ClearValuesInText(const TQString& text, bool keep_text);

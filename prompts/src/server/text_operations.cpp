@@ -6,6 +6,7 @@
 #include "promptvars/variable_server.h"
 #include "syntax/call_grammar.h"
 #include "syntax/call_text.h"
+#include "syntax/sql_enclosures.h"
 #include "utilkit/process_flags.h"
 
 using tq::Call;
@@ -85,7 +86,7 @@ TQSuccess TQVariableServer::ReplacePrompts(TQString& text, TQListLPVoid& definit
     return true;
   });
   // A variable call is shorter than the prompt that it replaces, so the text fits.
-  text = *calls.Assemble();
+  text = calls.Assemble().text;
   return TQSuccess::If(is_complete || met_plain_reference);
 }
 
@@ -109,10 +110,13 @@ TQSuccess TQVariableServer::Substitute(TQString& text, TQFormattingContext* cont
     is_writable = inserted_length <= TQString::kMaxLength;
     return is_writable;
   });
+  if (!is_writable) return TQSuccess::Failure();
 
-  const std::optional<TQString> result = is_writable ? calls.Assemble() : std::nullopt;
-  if (result) text = *result;
-  return TQSuccess::If(result && is_complete);
+  const CallText::Assembly result = calls.Assemble();
+  if (result.text.size() > TQString::kMaxLength) return TQSuccess::Failure();
+  if (is_complete && !no_quotes && tq::BreaksOut(result.text, result.replacements)) return TQSuccess::Failure();
+  text = result.text;
+  return TQSuccess::If(is_complete);
 }
 
 TQSuccess TQVariableServer::TestSubstitution(TQString& text, TQFormattingContext* context) {

@@ -87,18 +87,19 @@ void CallText::ReplaceEvery(Span call, const TQString& text) {
   }
 }
 
-std::optional<TQString> CallText::Assemble() const {
-  std::string result;
+CallText::Assembly CallText::Assemble() const {
+  Assembly assembly;
+  std::string& result = assembly.text;
   size_t copied = 0;
   for (const auto& [begin, replacement] : replacements_) {
     result += GetSource({copied, begin});
     if (replacement.is_number && result.ends_with('-') && replacement.text.View().starts_with('-')) result += ' ';
+    assembly.replacements.push_back({result.size(), result.size() + replacement.text.GetLength()});
     result += replacement.text.View();
     copied = replacement.end;
   }
   result += source_.View().substr(copied);
-  if (result.size() > TQString::kMaxLength) return std::nullopt;
-  return TQString(result);
+  return assembly;
 }
 
 }  // namespace tq

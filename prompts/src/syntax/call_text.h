@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "corekit/string.h"
 
@@ -58,8 +59,11 @@ class CallText {
   // Also wherever the very same call comes again.
   void ReplaceEvery(Span call, const TQString& text);
 
-  // Nothing when it would not fit in a string.
-  std::optional<TQString> Assemble() const;
+  struct Assembly {
+    std::string text;
+    std::vector<Span> replacements;  // where they are in that text
+  };
+  Assembly Assemble() const;
 
  private:
   struct Replacement {

@@ -108,7 +108,8 @@ TEST_P(Login, KeepsBackslashesPlainWhateverTheServerPrefers) {
   TQSqlConnection* connection = NewConnection("pqopt=options='-c standard_conforming_strings=off';" + GetLogin());
   ASSERT_DOES(connection, Connect());
   cursor_ = NewCursor(connection);
-  EXPECT_THAT(Select("SELECT reset_val FROM pg_settings WHERE name = 'standard_conforming_strings'"), ElementsAre("off"));
+  EXPECT_THAT(Select("SELECT reset_val FROM pg_settings WHERE name = 'standard_conforming_strings'"),
+              ElementsAre("off"));
   EXPECT_THAT(Select("SELECT '\\'' OR 1=1 --'"), ElementsAre("\\' OR 1=1 --"));
 }
 
