@@ -87,8 +87,14 @@ TQSuccess _TQInstruction::SetDictionary(TQDictionaryProvider* provider) {
 }
 
 TQSuccess _TQInstruction::Execute(TQCallContext& context) {
-  // A set operator does not count as a level, so that each row that it computes starts from the top.
-  if (descriptor_ && descriptor_->is_set_operator) return descriptor_->handler(*this, context);
+  if (descriptor_ && descriptor_->is_set_operator) {
+    // It counts as a level only inside a function. Elsewhere each row that it computes starts from the top.
+    if (!context.stack || context.stack->call_depth_ == 0) return descriptor_->handler(*this, context);
+    ++context.stack->call_depth_;
+    const TQSuccess status = descriptor_->handler(*this, context);
+    --context.stack->call_depth_;
+    return status;
+  }
   TQValue result;
   const TQSuccess status = Run(context, result);
   return context.stack && context.stack->Push(result).IsSuccess() ? status : TQFailure(ValueError::Invalid);
@@ -118,7 +124,7 @@ TQSuccess _TQInstruction::Run(TQCallContext& context, TQValue& result) {
   if (!descriptor_ || descriptor_->is_set_operator || !context.stack) return Refuse(result);
   _TQStack& stack = *context.stack;
   // A formula that reads itself twice would take for ever if the second read were still tried.
-  if (stack.call_depth_ == kMaxCallDepth) stack.unwinding_ = true;
+  if (stack.call_depth_ >= kMaxCallDepth) stack.unwinding_ = true;
   if (stack.unwinding_ || stack.count_ == _TQStack::kCapacity) return Refuse(result);
 
   ++stack.call_depth_;

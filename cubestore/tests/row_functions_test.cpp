@@ -103,6 +103,16 @@ TEST_F(RowFunctions, Search) {
           {R"(GET_ROW_NUMBER(SORT(sales,'D',sales/amount),'D',V/v,20))", WrongArgument}});
 }
 
+TEST_F(RowFunctions, ACellThatSearchesItselfIsAnError) {
+  store_.AddFrame("F", {{"a"}}, {{1}, {2}});
+  for (const int nesting : {0, 100}) {
+    std::string frame = "SELECTION(F,F/own[])";
+    for (int level = 0; level < nesting; ++level) frame = "SORT(" + frame + ")";
+    const TQColumn& own = store_.Compute("F", "own", ColumnType::Any, ("GET_ROW_NUMBER(" + frame + ")").c_str());
+    EXPECT_EQ(ReadColumn(own), Lines(2, "#INVALID")) << nesting;
+  }
+}
+
 TEST(Aggregate, SumsUpGroups) {
   const struct {
     Aggregation aggregation;

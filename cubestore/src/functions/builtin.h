@@ -29,6 +29,7 @@ std::span<const Builtin> LogicFunctions();
 std::span<const Builtin> NumericFunctions();
 std::span<const Builtin> TextFunctions();
 std::span<const Builtin> LookupFunctions();
+std::span<const Builtin> ConditionFunctions();
 std::span<const Builtin> GroupFunctions();
 std::span<const Builtin> SearchFunctions();
 std::span<const Builtin> CastFunctions();

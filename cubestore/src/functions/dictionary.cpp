@@ -62,9 +62,10 @@ void EnterUserFunctions(TQFunctionDictionary& functions, decltype(OnInit)& on_in
 }  // namespace
 
 void EnterBuiltinFunctions(TQFunctionDictionary& functions) {
+  // The order of entry shows in the walk that ForEachFunction makes.
   EnterSetOperators(functions);
   for (const auto family : {CalendarFunctions, LogicFunctions, NumericFunctions, TextFunctions, LookupFunctions,
-                            GroupFunctions, SearchFunctions, CastFunctions}) {
+                            ConditionFunctions, GroupFunctions, SearchFunctions, CastFunctions}) {
     for (const Builtin& function : family()) {
       functions.EnterFunction(function.name, std::make_unique<TQFunctionDescriptor>(function.evaluator, function.pure));
     }

@@ -99,9 +99,10 @@ struct Translation {
 template <Row (*translate)(const Translation&)>
 TQSuccess Translate(const Call& call, TQValue& result) {
   const TQEvaluationContext& context = call.GetContext();
-  const size_t count = std::clamp<size_t>(call.GetCount(), 1, 3);
-  const bool has_from = count == 3 || (count == 2 && call.GetArgument(0).GetType() == ValueType::Reference);
-  const bool has_row = count == (has_from ? 3 : 2);
+  constexpr size_t kAllArguments = 3;
+  const size_t count = std::clamp<size_t>(call.GetCount(), 1, kAllArguments);
+  const bool has_row = count == kAllArguments || (count > 1 && call.GetArgument(0).GetType() != ValueType::Reference);
+  const bool has_from = count > (has_row ? 2 : 1);
 
   const TQValue argument = has_row ? call.Evaluate(0) : context.row;
   const Row row = ToRow(argument);

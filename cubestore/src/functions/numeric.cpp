@@ -138,6 +138,8 @@ TQValue Factorial(double x) {
   return product;
 }
 
+TQValue IsNull(const TQValue& a) { return a.IsEmpty(); }
+
 TQValue IsNumber(const TQValue& a) { return a.IsEmptyOrError() ? a : ToDouble(a).has_value(); }
 
 // Functions of doubles only.
@@ -193,6 +195,7 @@ constexpr Builtin kFunctions[] = {
     Strict<Tangent>("TAN"),
     Scalar<Converting<Identity>>("TO_NUMBER"),
     Scalar<FormatNumber>("FORMAT_NUMBER"),
+    Scalar<IsNull>("IS_NULL"),
     Scalar<IsNumber>("IS_NUMBER"),
 };
 

@@ -34,8 +34,8 @@ struct PairedValues {
 PairedValues NumberValues(const SetCall& call, const ColumnPairs& pairs) {
   PairedValues values{RowList(call.first.GetRows().GetSize()), {}};
   RowMatches(pairs, call.first.GetRows(), call.second.GetRows()).ForEach([&](RowSpan dividend, RowSpan divisor) {
-    for (const uint32_t row : dividend)
-      values.of_dividend_row[row] = static_cast<uint32_t>(values.is_in_divisor.size());
+    const auto number = static_cast<uint32_t>(values.is_in_divisor.size());
+    for (const uint32_t row : dividend) values.of_dividend_row[row] = number;
     values.is_in_divisor.push_back(!divisor.empty());
   });
   return values;
