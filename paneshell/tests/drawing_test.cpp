@@ -58,11 +58,12 @@ TEST_F(Drawing, ShortensATextToFit) {
   EXPECT_THAT(Draw(), ElementsAre("image 5 at 11,11"));
 }
 
-TEST_F(Drawing, IndentsLevelsAndEmbossesWhatIsDisabled) {
+TEST_F(Drawing, IndentsLevelsAndEmbossesOnlyATextThatIsDisabled) {
   row.InsertLevelBlock("Day", 0, 0, 2, false);
-  row.GetBlock(0)->GetContent().SetEnabled(false);
+  row.InsertTextBlock("Year", 0, C3PaneImageKind::Text, 1, false);
+  for (const C3PaneBlock* block : row.GetBlocks()) block->GetContent().SetEnabled(false);
   row.RefreshZone();
-  EXPECT_THAT(Draw(), ElementsAre("Day at 40,8", "Day at 39,7"));
+  EXPECT_THAT(Draw(), ElementsAre("Day at 39,7", "image 2 at 104,11", "Year at 124,13", "Year at 123,12"));
 }
 
 TEST_F(Drawing, NumbersTheSlotsThatCanHaveANumber) {

@@ -120,10 +120,12 @@ class SampleWindow : public C3PaneZoneWnd {
   }
 
   void OnBlockInserted(int32_t, int32_t index, C3PaneBlock&) override { inserted.push_back(index); }
+  void OnChoiceSelected(C3PaneChoiceItem& choice) override { chosen.emplace_back(choice.GetText().View()); }
   void OnResized(int32_t, int32_t index) override { resized = index; }
   int32_t PlaceholderWidth(int32_t, int32_t) override { return 50; }
 
   std::vector<int32_t> inserted;
+  Log chosen;
   int32_t resized = kPaneNone;
 };
 

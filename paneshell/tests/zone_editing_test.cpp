@@ -70,6 +70,7 @@ TEST_F(ZoneEditing, GathersTheLevelsOfOneObjectIntoAChoice) {
   EXPECT_EQ(Spell(choices), "a2");
   EXPECT_THAT(GetChoice(choices, 0).GetEntries(), ElementsAre("a2", "a1", "a3"));
   EXPECT_THAT(bottom.inserted, ElementsAre(0, 0));
+  EXPECT_THAT(bottom.chosen, ElementsAre("a2"));
 }
 
 TEST_F(ZoneEditing, SpreadsAChoiceIntoLevelsInReverse) {

@@ -83,6 +83,16 @@ TEST_F(ZoneWindow, DoesNotTakeForeignDataForTheLastBlockClicked) {
   EXPECT_EQ(Spell(row), "A");
 }
 
+TEST_F(ZoneWindow, DoesNotTakeAnotherManagersBlockForItsOwn) {
+  SampleHost other;
+  ASSERT_TRUE(other.Show());
+  Fill(other.row, "X");
+  Fill(row, "A");
+  pointer.Click(top, GetCentre(0));
+  FrameDriver(other.frame).Press(other.top, GetCentre(0));
+  EXPECT_FALSE(UserInput::Drag(frame, {DragPhase::Over, bottom.ToFrame({50, 50}), C3PaneZoneWnd::kZoneFormat}));
+}
+
 TEST_F(ZoneWindow, ReportsTheTreeAsAnOutsideTarget) {
   Fill(row, "A");
   form.GetTree()->Select(2);
@@ -125,6 +135,7 @@ TEST_F(ZoneWindow, DropsAListUnderAChoiceAndTakesThePick) {
   for (int i = 0; i < 3; ++i) pointer.Click(bottom, button);
   pointer.Click(bottom, button - Point{20, 0});
   EXPECT_EQ(Spell(choices), "Mean ");
+  EXPECT_THAT(bottom.chosen, ElementsAre("Mean", "Mean"));
 }
 
 TEST_F(ZoneWindow, ClosesTheListOfABlockThatIsDeleted) {

@@ -44,7 +44,7 @@ class TQ_EXPORT C3PaneTextItem : public C3PaneBlockPart {
   int32_t GetIndex() const { return index_; }
   void SetIndex(int32_t index) { index_ = index; }
 
-  // A disabled content is greyed, and the pointer hits its block instead.
+  // The pointer passes over a disabled content and hits its block. A text is also greyed; a choice or a level is not.
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   void ShowImage(bool show) { shows_image_ = show; }
@@ -57,7 +57,7 @@ class TQ_EXPORT C3PaneTextItem : public C3PaneBlockPart {
  protected:
   C3PaneSize MeasureText() const;
   // From that point to the right edge given.
-  void DrawText(C3PaneCanvas& canvas, C3PanePoint point, int32_t right) const;
+  void DrawText(C3PaneCanvas& canvas, C3PanePoint point, int32_t right, bool greyed = false) const;
   void DrawFrame(C3PaneCanvas& canvas, const C3PaneRect& rect, int32_t radius) const;
 
  private:

@@ -6,7 +6,7 @@
 #include "widgetkit/event.h"
 #include "widgetkit/geometry.h"
 
-// Everything in this library belongs to the thread that runs the event loop. docs/three-pane-window.md shows how the
+// Everything in this library belongs to the thread that runs the event loop. docs/three_pane_window.md shows how the
 // classes fit together.
 
 using C3PanePoint = tq::widgets::Point;

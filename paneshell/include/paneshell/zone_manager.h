@@ -46,7 +46,7 @@ class TQ_EXPORT C3PaneZoneManager : public C3PaneList {
 
   // Of the last drag or command. A host that starts a drag of its own sets the source.
   const Position& GetSourcePosition() const { return source_; }
-  void SetSourcePosition(const Position& position) { source_ = position; }
+  void SetSourcePosition(const Position& position);
   const Position& GetTargetPosition() const { return target_; }
   // Whether what is being dragged is a block.
   bool IsInternalDrag() const { return internal_drag_; }
@@ -88,7 +88,8 @@ class TQ_EXPORT C3PaneZoneManager : public C3PaneList {
   virtual void DrawAll(C3PaneCanvas& canvas);
 
   // Callbacks for a drag over a zone window or the shell's tree. They answer whether a drop would be taken, or was;
-  // OnDragOver has the last word before one. The source is empty for data from another process.
+  // OnDragOver has the last word before one. The source is empty for what comes from another manager's windows or
+  // from another process.
 
   virtual bool OnDragEnter(const Position& /*source*/, const Position& /*target*/) { return false; }
   virtual void OnDragLeave(const Position& /*source*/, const Position& /*target*/) {}

@@ -60,7 +60,7 @@ void C3PaneTextItem::DrawContents(C3PaneCanvas& canvas, const C3PaneRect&) const
   if (shows_image_) {
     canvas.DrawImage({rect.left + kPadding, get_top(kImageSize)}, kPaneContentImages, C3PaneGetImage(image_kind_));
   }
-  DrawText(canvas, {rect.left + GetTextOffset(), get_top(MeasureText().height)}, rect.right - kPadding);
+  DrawText(canvas, {rect.left + GetTextOffset(), get_top(MeasureText().height)}, rect.right - kPadding, !enabled_);
 }
 
 void C3PaneTextItem::Place(C3PanePoint point, Pass) {
@@ -84,12 +84,12 @@ int32_t C3PaneTextItem::GetLineHeight() const { return std::max(MeasureText().he
 
 C3PaneSize C3PaneTextItem::MeasureText() const { return widgets::MeasureText(text_.View(), GetFont()); }
 
-void C3PaneTextItem::DrawText(C3PaneCanvas& canvas, C3PanePoint point, int32_t right) const {
+void C3PaneTextItem::DrawText(C3PaneCanvas& canvas, C3PanePoint point, int32_t right, bool greyed) const {
   const Font font = GetFont();
   const std::string shown = Shorten(text_.View(), font, right - point.x);
   if (shown.empty()) return;
-  if (!enabled_) canvas.DrawText(point + Point{1, 1}, shown, font, ThemeColor::Paper);
-  canvas.DrawText(point, shown, font, enabled_ ? style_.highlight : ThemeColor::FaintText);
+  if (greyed) canvas.DrawText(point + Point{1, 1}, shown, font, ThemeColor::Paper);
+  canvas.DrawText(point, shown, font, greyed ? ThemeColor::FaintText : style_.highlight);
 }
 
 void C3PaneTextItem::DrawFrame(C3PaneCanvas& canvas, const C3PaneRect& rect, int32_t radius) const {
@@ -145,7 +145,7 @@ void C3PaneChoiceItem::DrawContents(C3PaneCanvas& canvas, const C3PaneRect&) con
   const Rect button = GetButtonRect();
   DrawText(canvas, GetRect().GetOrigin() + Point{kPadding, 1}, button.left - kPadding);
   canvas.DrawImage(button.GetOrigin(), kPaneContentImages, open_list_ ? kPressedButtonImage : kButtonImage);
-  DrawFrame(canvas, GetRect().Grown(kOverhang), kCornerRadius);
+  DrawFrame(canvas, GetRect(), kCornerRadius);
 }
 
 C3PaneRect C3PaneChoiceItem::Measure(C3PanePoint point) const {

@@ -43,7 +43,11 @@ bool C3PaneZoneManager::DropOutsideObject(const Position& from, const Position& 
   C3PaneZone* zone = GetTargetZone(to);
   if (!zone) return false;
   C3PaneBlockDescription description;
-  from.IsOutsideObject() ? DescribeIndex(from.index, description) : DescribeObject(from.object, description);
+  if (from.IsOutsideObject()) {
+    DescribeIndex(from.index, description);
+  } else {
+    DescribeObject(from.object, description);
+  }
   std::unique_ptr<C3PaneTextItem> content = MakeContent(zone->GetKind(), description);
   if (!content) return false;
 

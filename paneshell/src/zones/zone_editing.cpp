@@ -98,8 +98,11 @@ bool C3PaneZone::GatherLevels(const C3PaneBlock& block, C3PaneZone* source, int3
       source->RemoveBlock(at, true, true);
     }
   }
-  choice->Select(0);
-  return InsertContent(std::move(choice), index, true);
+  const std::weak_ptr<C3PaneItem> watched = choice->Watch();
+  if (!InsertContent(std::move(choice), index, true)) return false;
+  // Only now has it a window to tell, which may have deleted it already.
+  if (auto* inserted = static_cast<C3PaneChoiceItem*>(watched.lock().get())) inserted->Select(0);
+  return true;
 }
 
 bool C3PaneZone::SpreadEntries(const C3PaneChoiceItem& choice, int32_t index) {

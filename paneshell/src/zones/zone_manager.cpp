@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "corekit/process_slot.h"
 #include "paneshell/shell.h"
 #include "paneshell/zone_wnd.h"
 
 using namespace tq::widgets;
 
 namespace {
+
+// The manager whose source position was set last, and so the one that a drag within the process comes from.
+TQProcessSlot<C3PaneZoneManager> process_drag_origin;
 
 struct Arrow {
   Key key;
@@ -47,6 +51,7 @@ C3PaneZoneManager::C3PaneZoneManager(C3PaneShell* owner) : C3PaneList(false) {
 }
 
 C3PaneZoneManager::~C3PaneZoneManager() {
+  if (process_drag_origin.Get() == this) process_drag_origin.Set(nullptr);
   if (owner_) owner_->SetManager(nullptr);
   for (C3PaneZoneWnd* window : GetWindows()) window->manager_ = nullptr;
 }
@@ -87,6 +92,11 @@ void C3PaneZoneManager::SetFocus(C3PaneItem* item) {
     source_ = focus_;
   }
   MoveFocusItem(item);
+}
+
+void C3PaneZoneManager::SetSourcePosition(const Position& position) {
+  source_ = position;
+  process_drag_origin.Set(this);
 }
 
 void C3PaneZoneManager::MoveFocusItem(C3PaneItem* item) {
@@ -148,8 +158,9 @@ bool C3PaneZoneManager::HandleDrag(const DragEvent& event, const Position& targe
   target_ = target;
   drag_info_ = event.modifiers;
   internal_drag_ = event.format == C3PaneZoneWnd::kZoneFormat;
-  // The source position is then left over from something else.
-  const Position source = event.format == kForeignFormat ? Position() : source_;
+  // For any other drag, the source position is left over from something else.
+  const bool began_here = event.format != kForeignFormat && process_drag_origin.Get() == this;
+  const Position source = began_here ? source_ : Position();
   switch (event.phase) {
     case DragPhase::Start:
     case DragPhase::Enter:

@@ -132,6 +132,9 @@ void C3PaneZoneWnd::ApplyResize(C3PanePoint point) {
   C3PaneItem* target = resize_.target.lock().get();
   if (!target) return;
   target->SetWidth(point.x - resize_.left);
+  // That only requests a layout, which a host may put off. The user must see the edge follow.
+  LayoutZones();
+  Repaint();
   OnResized(resize_.zone_number, resize_.index);
 }
 

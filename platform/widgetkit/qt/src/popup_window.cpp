@@ -30,13 +30,14 @@ class EntryList : public QListWidget {
 
  private:
   void mousePressEvent(QMouseEvent* event) override {
-    const bool on_entry = event->button() == Qt::LeftButton && itemAt(event->position().toPoint());
-    on_entry ? QListWidget::mousePressEvent(event) : list_.Close();
+    if (event->button() != Qt::LeftButton || !itemAt(event->position().toPoint())) return list_.Close();
+    QListWidget::mousePressEvent(event);
   }
 
   void keyPressEvent(QKeyEvent* event) override {
     const bool picks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    picks&& currentRow() >= 0 ? list_.Close(currentRow()) : QListWidget::keyPressEvent(event);
+    if (picks && currentRow() >= 0) return list_.Close(currentRow());
+    QListWidget::keyPressEvent(event);
   }
 
   PopupList& list_;
