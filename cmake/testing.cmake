@@ -31,7 +31,8 @@ function(tq_add_tests library)
   if(arg_TOGETHER)
     set(apart TEST_FILTER "-*${arg_TOGETHER}*")
     add_test(NAME ${library}.${arg_TOGETHER} COMMAND ${library}_tests "--gtest_filter=*${arg_TOGETHER}*")
-    set_tests_properties(${library}.${arg_TOGETHER} PROPERTIES LABELS ${library})
+    # The presets' time-out is meant for one test, and a busy machine could take longer over all of these.
+    set_tests_properties(${library}.${arg_TOGETHER} PROPERTIES LABELS ${library} TIMEOUT 900)
   endif()
   gtest_discover_tests(${library}_tests ${apart}
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${library})
