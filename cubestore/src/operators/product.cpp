@@ -84,6 +84,7 @@ TQSuccess Division(const SetCall& call) {
   if (call.arguments.empty()) quotient = call.first->GetColumns();
   std::erase_if(quotient, [&](const _TQColumn* column) { return call.second->FindColumn(column->GetName()); });
   std::vector<TQRowSortKey> keys;
+  keys.reserve(quotient.size());
   for (const _TQColumn* column : quotient) keys.push_back({.column = column});
   const RowList rows = FindQuotientRows(GroupRows(call.first->GetRowCount(), keys), NumberValues(call, *pairs));
 
