@@ -49,7 +49,8 @@ void TQUniverseManager::SetUp(TQBusClient* client) { refreshes_ = GetUser(client
 void TQUniverseManager::Clear(TQBusClient* client) {
   if (in_repository_.GetCount() > 0) GetUser(client).ReleaseUniverses(in_repository_);
   in_repository_.RemoveAll();
-  known_.DeleteAll();
+  known_.RemoveAll();
+  descriptors_.clear();
 }
 
 int32_t TQUniverseManager::Load(TQBusClient* client) {
@@ -59,9 +60,7 @@ int32_t TQUniverseManager::Load(TQBusClient* client) {
 int32_t TQUniverseManager::Rebuild(bool refresh, TQBusClient* client) {
   Clear(client);
   ListRepository(refresh, client);
-  for (const TQUniverseDescriptor& universe : SurveyUniverses(in_repository_, client)) {
-    known_.Add(new TQUniverseDescriptor(universe));
-  }
+  for (const TQUniverseDescriptor& universe : SurveyUniverses(in_repository_, client)) Add(universe);
   if (ImportsAutomatically()) ImportOutdated(client);
   std::erase_if(mappings_, [this](const TQUniverseMapping& each) { return !known_.FindByIdentifier(each.resolved); });
   return static_cast<int32_t>(mappings_.size());
@@ -93,7 +92,7 @@ TQUniverseIdentifier TQUniverseManager::RegisterDocument(const TQUniverseDocumen
   if (!file) return {};
   TQUniverseDescriptor descriptor = Describe(*universe, *file, folder_name);
   SetStatus(descriptor, UniverseStatus::Current);
-  if (!known_.FindByIdentifier(descriptor.GetIdentifier())) known_.Add(new TQUniverseDescriptor(descriptor));
+  if (!known_.FindByIdentifier(descriptor.GetIdentifier())) Add(descriptor);
   return descriptor.GetIdentifier();
 }
 

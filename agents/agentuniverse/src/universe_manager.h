@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -11,11 +12,6 @@ namespace tq {
 
 class TQUniverseManager final : public TQUniverseManagerClient {
  public:
-  TQUniverseManager() = default;
-  TQUniverseManager(const TQUniverseManager&) = delete;
-  TQUniverseManager& operator=(const TQUniverseManager&) = delete;
-  ~TQUniverseManager() override { known_.DeleteAll(); }
-
   void SetUp(TQBusClient* client) override;
   void Clear(TQBusClient* client) override;
   int32_t Load(TQBusClient* client) override;
@@ -59,13 +55,15 @@ class TQUniverseManager final : public TQUniverseManagerClient {
 
   int32_t Rebuild(bool refresh, TQBusClient* client);
   void ListRepository(bool refresh, TQBusClient* client);
+  void Add(const TQUniverseDescriptor& universe) { known_.Add(&descriptors_.emplace_back(universe)); }
   void ImportOutdated(TQBusClient* client);
   std::optional<TQUniverseIdentifier> ResolveIdentifier(TQUniverseIdentifier& wanted);
   std::optional<TQUniverseIdentifier> ChooseNamesake(TQUniverseIdentifier& wanted) const;
   TQSuccess ShowDocument(const TQUniverseDocument* document, auto show) const;
 
   bool refreshes_ = false;
-  TQUniverseList known_;          // owns its descriptors
+  std::deque<TQUniverseDescriptor> descriptors_;
+  TQUniverseList known_;          // points to them
   TQUniverseList in_repository_;  // lent by the user context
   std::vector<TQUniverseMapping> mappings_;
 };
