@@ -16,6 +16,9 @@ set(TQ_INSTALL_INCLUDEDIR include/tqkernel)
 #   LINKS     the project's own libraries that it calls; "os" goes without saying
 #   EXTERNAL  third-party libraries, for the platform layer alone
 #   DATA      relative to data/; each is shipped under that same path, beside the libraries
+#
+# A library with an include/ folder also gets the target <name>_interface: its headers without its code, for callers
+# that get an object from the bus and only use its virtual operations.
 function(tq_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PLUGIN" "" "SOURCES;LINKS;EXTERNAL;DATA")
   list(TRANSFORM arg_SOURCES PREPEND src/)
@@ -41,9 +44,7 @@ function(tq_add_library name)
   endif()
 
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    target_include_directories(${name} PUBLIC
-      $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${TQ_INSTALL_INCLUDEDIR}>)
-    install(DIRECTORY include/ DESTINATION ${TQ_INSTALL_INCLUDEDIR})
+    _tq_publish_headers(${name})
   endif()
 
   # A program inherits everything that lies below the libraries it links. A library inherits only the headers: it has
@@ -58,6 +59,15 @@ function(tq_add_library name)
   if(arg_DATA)
     _tq_ship_data(${name} ${arg_DATA})
   endif()
+endfunction()
+
+function(_tq_publish_headers library)
+  set(folder $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${TQ_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${library} PUBLIC ${folder})
+  add_library(${library}_interface INTERFACE)
+  target_include_directories(${library}_interface INTERFACE ${folder})
+  install(TARGETS ${library}_interface EXPORT TQKernel)
+  install(DIRECTORY include/ DESTINATION ${TQ_INSTALL_INCLUDEDIR})
 endfunction()
 
 function(_tq_ship_data library)

@@ -1,8 +1,10 @@
 // All of the libraries together, under the shipped configuration. Every service is had from the bus.
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "agentbus/bus.h"
@@ -204,6 +206,28 @@ TEST(WholeRoad, WhatOneProcessStoresTheNextFindsAgain) {
     list.ClickOk();
   });
   EXPECT_THAT(host.ReadSales("second.tq"), ElementsAre("Z\xFCrich|6", "Z\xFCrich|9"));
+}
+
+TEST(WholeRoad, AHundredStartsAndStopsLeaveNothingBehind) {
+  MakeSalesDatabase();
+  WalkTheRoad();
+  const auto run = [](int times) {
+    for (; times > 0; --times) {
+      Host host;
+      TQSqlSession database(host.GetClient());
+      Require(database.Connect(host.GetOnlyConnection()), "connecting");
+      host.ReadSales("first.tq");
+    }
+  };
+  const auto count_descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+
+  run(10);  // until the caches of the libraries beneath have filled
+  const auto descriptors = count_descriptors();
+  const size_t bytes = mallinfo2().uordblks;
+  run(100);
+  EXPECT_EQ(count_descriptors(), descriptors);
+  // The allocator counts the blocks that it keeps at hand. The sanitizers' leak check is the exact one.
+  EXPECT_LT(mallinfo2().uordblks, bytes + 16 * 1024);
 }
 
 }  // namespace
