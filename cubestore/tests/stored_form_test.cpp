@@ -78,41 +78,45 @@ TEST_F(StoredForm, IsWrittenByteForByte) {
 }
 
 TEST_F(StoredForm, HoldsEveryOtherKindOfColumnByteForByte) {
-  const auto node = [](const std::string& name) {
-    return "0100 '" + name + "' 00000000 02000000 01000000 00000000 00000000";
-  };
+  const std::string node = "00000000 02000000 01000000 00000000 00000000";
+  // For one row, and without an object list.
   const std::string unflagged = "01000000 01000000 20000000 20000000 0100 0000 00000000";
   const std::string flagged = "01000000 01000000 20000000 20000000 0000 04000000 00000080 00000000";
-  const std::string expected =
-      kHeader +
+  const std::string pieces[] = {
+      kHeader,
       // No domain. Frame H, with one row and seven columns.
-      std::string("00000000 01000000 ffffffff 0800 '_TQFrame' 0100 'H' 00000000 01000000 01000000 00000000 00000000") +
-      "00000000 01000000 07000000" +
+      "00000000 01000000 ffffffff 0800 '_TQFrame' 0100 'H' 00000000 01000000 01000000 00000000 00000000",
+      "00000000 01000000 07000000",
       // A coded empty, as a double, in a column that sums.
-      "ffffffff 1400 'TQStoredDoubleColumn'" + node("d") + "01000000 02000000 0200 0000 0300 0100 00000000 0000" +
-      flagged + "01000000 0000000000003940" +
+      "ffffffff 1400 'TQStoredDoubleColumn' 0100 'd'" + node + "01000000 02000000 0200 0000 0300 0100 00000000 0000",
+      flagged + "01000000 0000000000003940",
       // A date, a time, and a date-time: the day first, behind a marker.
-      "ffffffff 1200 'TQStoredDateColumn'" + node("y") + "02000000 02000000 0400 0000 0000 0100 00000000 0000" +
-      unflagged + "01000000 07000000" +  //
-      "ffffffff 1200 'TQStoredTimeColumn'" + node("t") + "03000000 02000000 0300 0000 0000 0100 00000000 0000" +
-      unflagged + "01000000 09000000" +  //
-      "ffffffff 1600 'TQStoredDateTimeColumn'" + node("w") + "04000000 02000000 0500 0000 0000 0100 00000000 0000" +
-      unflagged + "d6ffffff 01000000 07000000 09000000" +
+      "ffffffff 1200 'TQStoredDateColumn' 0100 'y'" + node + "02000000 02000000 0400 0000 0000 0100 00000000 0000",
+      unflagged + "01000000 07000000",
+      "ffffffff 1200 'TQStoredTimeColumn' 0100 't'" + node + "03000000 02000000 0300 0000 0000 0100 00000000 0000",
+      unflagged + "01000000 09000000",
+      "ffffffff 1600 'TQStoredDateTimeColumn' 0100 'w'" + node + "04000000 02000000 0500 0000 0000 0100 00000000 0000",
+      unflagged + "d6ffffff 01000000 07000000 09000000",
       // A blob.
-      "ffffffff 0c00 'TQBlobColumn'" + node("b") + "05000000 02000000 0700 0000 0000 0100 00000000 0000" + unflagged +
-      "01000000 0200 'xy'" +
+      "ffffffff 0c00 'TQBlobColumn' 0100 'b'" + node + "05000000 02000000 0700 0000 0000 0100 00000000 0000",
+      unflagged + "01000000 0200 'xy'",
       // A sparse column: its one exception, which has the time first, then the default and the count again.
-      "ffffffff 1300 'TQSparseValueColumn'" + node("s") + "06000000 02000000 0800 0000 0000 0200 00000000 0000" +
-      flagged + "01000000 0a00 09000000 07000000 0000 01000000" +
+      "ffffffff 1300 'TQSparseValueColumn' 0100 's'" + node + "06000000 02000000 0800 0000 0000 0200 00000000 0000",
+      flagged + "01000000 0a00 09000000 07000000 0000 01000000",
       // A view of d, whose chain brings the index column with it.
-      "ffffffff 1000 'TQOnTheFlyColumn'" + node("v") + "07000000 02000000 0200 0000 0000 0000 00000000 0000" +
-      "04000000 01000000 ffffffff 1300 'TQStoredULongColumn' 0500 'Index' 00000000 02000000 01000000 00000000 "
-      "00000000" +
-      "08000000 02000000 0100 0000 0000 0100 00000000 0000" + unflagged + "01000000 00000000" +
+      "ffffffff 1000 'TQOnTheFlyColumn' 0100 'v'" + node + "07000000 02000000 0200 0000 0000 0000 00000000 0000",
+      "04000000 01000000",
+      "ffffffff 1300 'TQStoredULongColumn' 0500 'Index'" + node + "08000000 02000000 0100 0000 0000 0100 00000000 0000",
+      unflagged + "01000000 00000000",
       // The index columns, and a formula with a folded call, a nested call and a column; no sort keys.
-      "12000000 00000000 00000000 01000000 0100 'f' ffffffff 0a00 '_TQFormula' 0000 00000000 00000000 01000000" +
-      "00000000 00000000 1300 'ADD(SUB(5,3),H/d[])' 0100 0100 0300 'ADD' 02000000 0500 02000000" +
-      "0c00 0900 'LOOKVALUE' 01000000 0d00 01000000 00000000";
+      "12000000 00000000 00000000",
+      "01000000 0100 'f' ffffffff 0a00 '_TQFormula' 0000 00000000 00000000 01000000 00000000 00000000",
+      "1300 'ADD(SUB(5,3),H/d[])' 0100 0100 0300 'ADD' 02000000 0500 02000000",
+      "0c00 0900 'LOOKVALUE' 01000000 0d00 01000000",
+      "00000000",
+  };
+  std::string expected;
+  for (const std::string& piece : pieces) expected += Bytes(piece);
 
   store_->DeleteFrame("F");
   const TQBasicVornDate day(7);
@@ -129,10 +133,10 @@ TEST_F(StoredForm, HoldsEveryOtherKindOfColumnByteForByte) {
   Column("H", "d").SetAggregation(Aggregation::Sum);
   frame.FindOrAddFormula("f").SetText("ADD(SUB(5,3),H/d[])");
   ASSERT_TRUE(frame.Refresh());
-  EXPECT_EQ(store_.Save(), Bytes(expected));
+  EXPECT_EQ(store_.Save(), expected);
 
-  ASSERT_TRUE(store_.Load(Bytes(expected)));
-  EXPECT_EQ(store_.Save(), Bytes(expected));
+  ASSERT_TRUE(store_.Load(expected));
+  EXPECT_EQ(store_.Save(), expected);
 }
 
 TEST_F(StoredForm, BringsBackEveryFrameReadyToRefresh) {

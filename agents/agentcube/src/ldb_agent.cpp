@@ -15,6 +15,7 @@ class TQLdbAgentRegistration : public TQDynamicAgentRegistration, public TQLdbAg
   // It has no texts, and so no context.
   TQSuccess Init() override { return TQSuccess::Ok(); }
   // The store stays loaded: its documents may still be in use.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the parent's would unload it
   TQSuccess Release() override { return TQAgentRegistration::Release(); }
 };
 

@@ -51,9 +51,8 @@ class TQ_EXPORT TQObjectRef {
 class TQ_EXPORT TQReferable : public TQFirst {
  public:
   TQReferable() = default;
-  // References stay with the object that they were made for.
-  TQReferable(const TQReferable&) : TQReferable() {}
-  TQReferable& operator=(const TQReferable&) { return *this; }
+  TQReferable(const TQReferable&) = delete;
+  TQReferable& operator=(const TQReferable&) = delete;
   ~TQReferable() override { ClearReferences(); }
 
  protected:

@@ -183,7 +183,7 @@ void TQOnTheFlyColumn::LookThroughCells(TQRows rows, TQBatch& batch) const {
   if (descent.IsTooDeep()) return batch.ResetToErrors(rows.GetSize());
 
   Descenders descenders(rows);
-  for (auto index = chain_.rbegin(); index != chain_.rend(); ++index) descenders.PassThrough(index->Get());
+  std::for_each(chain_.rbegin(), chain_.rend(), [&](const auto& index) { descenders.PassThrough(index.Get()); });
   base_->ReadCells(descenders.GetRows(), batch);
   descenders.MarkStopped(batch);
 }

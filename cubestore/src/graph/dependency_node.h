@@ -49,8 +49,6 @@ class TQ_EXPORT TQDependencyNode : public TQNode {
   // Only a node that is about to be restored has no pool.
   explicit TQDependencyNode(NodeKind kind = NodeKind::Other, tq::NodePool* pool = nullptr, TQString name = {},
                             bool persistent = true);
-  TQDependencyNode(const TQDependencyNode&) = delete;
-  TQDependencyNode& operator=(const TQDependencyNode&) = delete;
   ~TQDependencyNode() override { Withdraw(); }
 
   // A node can be restored only as part of a document.

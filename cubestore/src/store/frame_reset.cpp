@@ -102,6 +102,7 @@ TQSuccess _TQLDB::ResetFrame(TQFrame* frame) {
   if (!own || !CollectWithSources(*own, frames)) return TQSuccess::Failure();
 
   std::vector<Definition> definitions;
+  definitions.reserve(frames.size());
   for (const _TQFrame* old : frames) definitions.emplace_back(*old);
   // A source holds on to its domains until the frames derived from it have gone too.
   for (_TQFrame* old : frames) ReleaseFrame(old);
