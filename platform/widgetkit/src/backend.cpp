@@ -41,6 +41,7 @@ Size Backend::MeasureText(std::string_view text, const Font& font) {
   return {static_cast<int32_t>(text.size()) * (font.points * 3 / 4), font.points * 13 / 8};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the function
 std::unique_ptr<IconPeer> Backend::ShowIcon(const Image&, const std::string&, std::function<void()>) { return nullptr; }
 
 Backend* SetBackend(Backend* backend) {

@@ -84,13 +84,13 @@ void TQStdVariable::ForceClearValues() { DropValues(true); }
 // Here and below the value is copied first, since it may be one of those that are cleared.
 TQSuccess TQStdVariable::SetValue(const TQString& value) {
   if (IsLocked() && HasValues()) return TQSuccess::Failure();
-  const TQString copy = value;
+  const TQString copy = value;  // NOLINT(performance-unnecessary-copy-initialization)
   ClearValues(true);
   return AddValue(copy);
 }
 
 TQSuccess TQStdVariable::ForceSetValue(const TQString& value) {
-  const TQString copy = value;
+  const TQString copy = value;  // NOLINT(performance-unnecessary-copy-initialization)
   ForceClearValues();
   return AddValue(copy);
 }

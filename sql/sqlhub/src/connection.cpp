@@ -116,7 +116,8 @@ TQSuccess Connection::SetUp(widgets::Window* parent, const TQString& login, TQSt
                             const TQString& parameters, TQString& new_parameters, const TQConnectionOptions& options) {
   const Lock lock = Guard();
   CreateHandle();
-  const TQString before = login;  // the two may be one object
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the two logins may be one object
+  const TQString before = login;
   const TQSuccess result = Call(driver_.SetUpConnection, parent, login, new_login, parameters, new_parameters, options);
   must_reconnect_ |= really_connected_ && result.IsSuccess() && new_login != before;
   return result;
