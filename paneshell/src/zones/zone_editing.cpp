@@ -106,13 +106,13 @@ bool C3PaneZone::GatherLevels(const C3PaneBlock& block, C3PaneZone* source, int3
 }
 
 bool C3PaneZone::SpreadEntries(const C3PaneChoiceItem& choice, int32_t index) {
+  if (choice.GetEntries().empty()) return false;
   // Copies, since the window hears of each insertion and may do anything.
-  const std::vector<TQString> entries = choice.GetEntries();
   const C3PaneObject object = choice.GetObject();
-  for (const TQString& entry : entries) {
+  for (const TQString& entry : std::vector(choice.GetEntries())) {
     if (!InsertLevelBlock(entry, object, index, 0, true)) return false;
   }
-  return !entries.empty();
+  return true;
 }
 
 bool C3PaneZone::MoveBlock(int32_t index, C3PaneZone* target, int32_t target_index) {

@@ -23,9 +23,9 @@ void Panel::MoveInto(Panel* container) {
   if (container_->panel_peer_) Mirror(container_->panel_peer_->MakeChild(*this));
 }
 
-// By index, since a visitor may add and remove panels.
 void Panel::ForEachPanel(const std::function<void(Panel&)>& visit) {
   visit(*this);
+  // NOLINTNEXTLINE(modernize-loop-convert): a visitor may add and remove panels.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachPanel(visit);
 }
 
@@ -143,13 +143,11 @@ Point Panel::GetOriginInFrame() const {
 }
 
 Panel& Panel::FindPanelAt(Point point) {
-  for (auto above = children_.rbegin(); above != children_.rend(); ++above) {
-    Panel& child = **above;
-    if (!child.visible_ || !child.rect_.Contains(point)) continue;
-    const Point within = point - child.rect_.GetOrigin();
-    if (!child.IsTransparentAt(within)) return child.FindPanelAt(within);
-  }
-  return *this;
+  const auto within = [&](const Panel* child) { return point - child->rect_.GetOrigin(); };
+  const auto topmost = std::find_if(children_.rbegin(), children_.rend(), [&](const Panel* child) {
+    return child->visible_ && child->rect_.Contains(point) && !child->IsTransparentAt(within(child));
+  });
+  return topmost == children_.rend() ? *this : (*topmost)->FindPanelAt(within(*topmost));
 }
 
 }  // namespace tq::widgets
