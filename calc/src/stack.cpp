@@ -1,5 +1,11 @@
 #include "tqldb/stack.h"
 
+#include "tqldb/instruction.h"
+
+bool _TQStack::HasRoomForCalls(int32_t count) const {
+  return !unwinding_ && count_ < kCapacity && count <= _TQInstruction::kMaxCallDepth - call_depth_;
+}
+
 TQSuccess _TQStack::Push(const TQValue& value) {
   TQValue* slot = nullptr;
   if (!Reserve(slot)) return TQSuccess::Failure();

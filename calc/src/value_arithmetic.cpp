@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "number_parser.h"
+#include "tqldb/calculation.h"
 #include "tqldb/value.h"
 
 namespace {
 
 // The helpers up to Divide take numbers only.
 
-// Integers are worked on as unsigned, where they wrap.
 template <class Operation>
 TQValue Combine(const TQValue& a, const TQValue& b) {
-  if (!a.IsInteger() || !b.IsInteger()) return Operation()(static_cast<double>(a), static_cast<double>(b));
-  const uint32_t word = Operation()(a.AsULong(), b.AsULong());
-  if (a.GetType() == ValueType::Long && b.GetType() == ValueType::Long) return static_cast<int32_t>(word);
-  return word;
+  if (!a.IsInteger() || !b.IsInteger()) return TQCalculate<Operation>(static_cast<double>(a), static_cast<double>(b));
+  const bool is_signed = a.GetType() == ValueType::Long && b.GetType() == ValueType::Long;
+  if (is_signed) return TQCalculate<Operation>(a.AsLong(), b.AsLong());
+  return TQCalculate<Operation>(a.AsULong(), b.AsULong());
 }
 
 TQValue Negate(const TQValue& number) {

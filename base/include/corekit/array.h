@@ -5,10 +5,10 @@
 #include <new>
 #include <span>
 #include <utility>
-#include <vector>
 
 #include "corekit/first.h"
 #include "corekit/string.h"
+#include "os/large_memory.h"
 
 // A growable array. New elements are zero, null or empty, and it never deletes what they point to. Indexes are not
 // checked unless an operation says so.
@@ -66,7 +66,7 @@ class TQArray : public TQFirst {
   }
   // Answers how many elements were inserted.
   int32_t InsertAt(int32_t index, const TQArray& other) {
-    std::vector<T> inserted = other.elements_;  // the other array may be this one
+    tq::os::LargeVector<T> inserted = other.elements_;  // the other array may be this one
     const auto count = static_cast<int32_t>(inserted.size());
     if (count == 0 || !OpenGap(index, count)) return 0;
     std::move(inserted.begin(), inserted.end(), begin() + index);
@@ -105,7 +105,7 @@ class TQArray : public TQFirst {
     return true;
   }
 
-  std::vector<T> elements_;
+  tq::os::LargeVector<T> elements_;
 };
 
 // Stored as a count, then the strings. Restore replaces what is there.

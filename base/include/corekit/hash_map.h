@@ -11,6 +11,7 @@
 
 #include "corekit/node_pool.h"
 #include "corekit/string.h"
+#include "os/large_memory.h"
 
 // A map's traits give two hashes of a key. HashKey picks the bucket, and with it the order of a walk, which stored
 // documents depend on. IndexHash only has to tell keys apart.
@@ -128,7 +129,7 @@ class TQHashMap {
     for (Node* node = FirstFrom(0); node;) pool_.Destroy(std::exchange(node, After(node)));
     pool_.FreeBlocks();
     buckets_.clear();
-    index_ = std::vector<Node*>();
+    index_ = Index();
     count_ = 0;
   }
 
@@ -165,6 +166,8 @@ class TQHashMap {
   TQPosition AddKey(const Key& key) { return reinterpret_cast<TQPosition>(FindOrAddNode(key)); }
 
  private:
+  using Index = tq::os::LargeVector<Node*>;
+
   static constexpr uint16_t kDefaultBucketCount = 17;
   static constexpr size_t kSmallestIndex = 8;
 
@@ -195,7 +198,7 @@ class TQHashMap {
   }
 
   void GrowIndex() {
-    std::vector<Node*> old_index(std::max(2 * index_.size(), kSmallestIndex));
+    Index old_index(std::max(2 * index_.size(), kSmallestIndex));
     old_index.swap(index_);
     for (Node* node : old_index) {
       while (node) LinkIntoIndex(std::exchange(node, node->next_in_index));
@@ -219,7 +222,7 @@ class TQHashMap {
 
   TQNodePool<Node> pool_;
   std::vector<Node*> buckets_;  // empty until the first entry
-  std::vector<Node*> index_;    // its size is a power of two
+  Index index_;                 // its size is a power of two
   int32_t count_ = 0;
   uint16_t bucket_count_ = kDefaultBucketCount;
 };

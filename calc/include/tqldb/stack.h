@@ -24,6 +24,8 @@ class TQ_EXPORT _TQStack final : public TQStack {
 
   void Init() { count_ = 0; }
   int32_t GetCount() const { return count_; }
+  // Whether so many more calls can run within each other.
+  bool HasRoomForCalls(int32_t count) const;
   // Drops the values above the first `count`.
   void Truncate(int32_t count) {
     if (count >= 0 && count < count_) count_ = count;

@@ -5,9 +5,9 @@
 #include <forward_list>
 #include <span>
 #include <variant>
-#include <vector>
 
 #include "cubestore/column_spec.h"
+#include "os/large_memory.h"
 #include "utilkit/basic_date_time.h"
 
 class TQDomain;
@@ -45,6 +45,9 @@ struct TQCellMark {
 };
 
 class TQ_EXPORT TQBatch {
+  template <class Cell>
+  using Array = tq::os::LargeVector<Cell>;
+
  public:
   TQBatch() = default;
   TQBatch(TQBatch&&) = default;
@@ -56,12 +59,12 @@ class TQ_EXPORT TQBatch {
 
   template <class Cell>
   bool Holds() const {
-    return std::holds_alternative<std::vector<Cell>>(cells_);
+    return std::holds_alternative<Array<Cell>>(cells_);
   }
   // Empty when the cells are of another type.
   template <class Cell>
   std::span<const Cell> GetCells() const {
-    const auto* cells = std::get_if<std::vector<Cell>>(&cells_);
+    const auto* cells = std::get_if<Array<Cell>>(&cells_);
     return cells ? std::span<const Cell>(*cells) : std::span<const Cell>();
   }
   // Calls the visitor with the span of cells, whatever their type.
@@ -86,23 +89,35 @@ class TQ_EXPORT TQBatch {
   template <class Cell>
   std::span<Cell> Reset(size_t size, const TQDomain* domain = nullptr) {
     Forget(size, domain);
-    auto& cells = Holds<Cell>() ? std::get<std::vector<Cell>>(cells_) : cells_.emplace<std::vector<Cell>>();
+    auto& cells = Holds<Cell>() ? std::get<Array<Cell>>(cells_) : cells_.emplace<Array<Cell>>();
     cells.resize(size);
     return cells;
   }
   // Starts anew with the error Invalid in every cell.
-  void ResetToErrors(size_t size);
+  void ResetToErrors(size_t size) { ResetToCopies(size, ValueError::Invalid); }
+  void ResetToCopies(size_t size, const TQValue& value);
   // Marks a cell with a value that is empty or an error.
   void Mark(size_t position, const TQValue& value, bool no_source_row = false);
-  // For a batch of TQValue: stores the value, or marks the cell with it.
+  // Makes plain marks of those that say "no source row".
+  void ForgetSourceRows();
+
+  // Where the cells that these two bring are of another type, the batch turns into one of TQValue.
+
+  // Stores the value in an unmarked cell, or marks the cell with it.
   void SetValue(size_t position, TQValue value);
+  void Append(TQBatch other);
+
+  // Gives each cell the contents of the one whose position is listed for it.
+  void Rearrange(std::span<const uint32_t> positions);
+  // Where the unmarked cells of a batch of TQValue are all of one type, and no texts, it turns into one of that type.
+  void Narrow();
 
   // Converts the unmarked cells as an on-the-fly column of that type does. Blob and Any leave them as they are.
   void ConvertTo(ColumnType type);
 
  private:
   template <class... Cell>
-  using OneArrayOf = std::variant<std::vector<Cell>...>;
+  using OneArrayOf = std::variant<Array<Cell>...>;
 
   void Forget(size_t size, const TQDomain* domain);
   template <class Cell>
@@ -112,7 +127,7 @@ class TQ_EXPORT TQBatch {
              TQDomainIndex, TQBool>
       cells_;
   size_t size_ = 0;
-  std::vector<TQCellMark> marks_;  // empty, or one for each cell
+  Array<TQCellMark> marks_;  // empty, or one for each cell
   const TQDomain* domain_ = nullptr;
   std::forward_list<TQString> own_texts_;
 };

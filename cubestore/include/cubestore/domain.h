@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "corekit/array.h"
 #include "utilkit/value_array.h"
@@ -47,7 +46,7 @@ class TQ_EXPORT TQDomain : public TQFirst {
   void GrowTable();
 
   TQArrayTQString strings_;
-  std::vector<Slot> table_;
+  tq::os::LargeVector<Slot> table_;
   uint32_t found_index_ = 0;  // kept only because it is stored
   mutable TQArrayULong ranks_;
   // The first is stored, and every look-up clears it. The second spares a sort when the look-up added nothing.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "corekit/container_forms.h"
 #include "store/loading.h"
 
 namespace tq {
@@ -22,6 +23,17 @@ void TakeArray(TQArchiveReader& archive, Indexes& indexes) {
 }
 
 }  // namespace
+
+void TextCells::Compact() {
+  PlainCells::Compact();
+  recent_ = {};
+}
+
+void TextCells::Restore(TQArchiveReader& archive) {
+  array_.RemoveAll();
+  TQRestoreSequence<TQString>(archive, [this](const TQString& text) { Add(text.View()); });
+  recent_ = {};
+}
 
 int32_t DomainCells::GetSize() const {
   return std::visit([](const auto& array) { return array.GetSize(); }, indexes_);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "columns/recent_texts.h"
 #include "cubestore/batch.h"
 #include "cubestore/domain.h"
 #include "cubestore/rows.h"
@@ -50,9 +51,8 @@ class TQ_EXPORT PlainCells {
 
   const Cell* Find(int32_t row) const { return &array_[row]; }
   // The row may be the one after the last.
-  template <class Source>
-  bool Set(int32_t row, const Source& cell) {
-    SetOrAdd(array_, row, Cell(cell));
+  bool Set(int32_t row, const Cell& cell) {
+    SetOrAdd(array_, row, cell);
     return true;
   }
   TQSuccess Resize(int32_t size) { return array_.SetSize(size); }
@@ -82,8 +82,22 @@ class TQ_EXPORT PlainCells {
   void Restore(TQArchiveReader& archive) { array_.Restore(archive); }
   void Save(TQArchiveWriter& archive) const { array_.Save(archive); }
 
- private:
+ protected:
   Array array_;
+};
+
+// The same for texts. Those that come in bulk share their characters with an earlier one where they can.
+class TQ_EXPORT TextCells : public PlainCells<TQArrayTQString> {
+ public:
+  bool Add(std::string_view text) {
+    array_.Add(recent_.Make(text));
+    return true;
+  }
+  void Compact();
+  void Restore(TQArchiveReader& archive);
+
+ private:
+  RecentTexts recent_;
 };
 
 // For each row, the index of its string in a domain, in as few bytes as the indexes so far have needed.
@@ -102,6 +116,7 @@ class TQ_EXPORT DomainCells {
   // Null when the domain has no string of the row's index.
   const TQString* Find(int32_t row) const;
   bool Set(int32_t row, TQTextView text);
+  bool Add(std::string_view text) { return Set(GetSize(), text); }
   TQSuccess Resize(int32_t size);
   void Compact();
   int Compare(int32_t a, int32_t b) const;

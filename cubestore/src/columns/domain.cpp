@@ -35,7 +35,7 @@ TQDomain::Slot& TQDomain::FindSlot(std::string_view text, uint32_t hash) {
 }
 
 void TQDomain::GrowTable() {
-  const std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(std::max(2 * table_.size(), kSmallestTable)));
+  const auto old = std::exchange(table_, tq::os::LargeVector<Slot>(std::max(2 * table_.size(), kSmallestTable)));
   const size_t mask = table_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.index == Slot::kFree) continue;

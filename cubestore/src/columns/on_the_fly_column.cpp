@@ -54,9 +54,10 @@ class Descenders {
   void PassThrough(const _TQColumn* index) {
     const auto* stored = dynamic_cast<const TQStoredULongColumn*>(index);
     const std::span<const uint32_t> cells = stored ? stored->GetCells() : std::span<const uint32_t>();
+    const bool may_have_flags = stored && stored->MayHaveFlags();
     for (size_t position = 0; position < rows_.size(); ++position) {
       uint32_t& row = rows_[position];
-      if (row < cells.size() && !stored->IsFlagged(static_cast<int32_t>(row))) [[likely]] {
+      if (row < cells.size() && !(may_have_flags && stored->IsFlagged(static_cast<int32_t>(row)))) [[likely]] {
         row = cells[row];
       } else if (TQValue value; row != kNoRow && !Follow(index, row, /*raw=*/false, value)) {
         stopped_.emplace_back(position, std::move(value));
@@ -70,7 +71,7 @@ class Descenders {
   }
 
  private:
-  std::vector<uint32_t> rows_;
+  tq::os::LargeVector<uint32_t> rows_;
   std::vector<std::pair<size_t, TQValue>> stopped_;
 };
 

@@ -24,6 +24,7 @@ class TQ_EXPORT TypedColumn : public TypedAccess<TypedColumn<Cells, kType>, TQSt
       : TypedAccess<TypedColumn, TQStoredColumn>(kType, storage) {}
 
   bool IsFlagged(int32_t row) const { return this->flags_.GetAt(row); }
+  bool MayHaveFlags() const { return may_have_flags_; }
 
   template <class T>
   TQSuccess Get(int32_t row, T& value) const;
@@ -192,7 +193,7 @@ bool TypedColumn<Cells, kType>::AppendBlock(int32_t count, const TQRowBuffer& bu
   if constexpr (std::is_same_v<Cell, TQString>) {
     if (!this->flags_.SetSize(first_row + count)) return false;
     bool stored = true;
-    for (int32_t i = 0; i < count && stored; ++i) stored = cells_.Set(first_row + i, ReadText(buffer, i));
+    for (int32_t i = 0; i < count && stored; ++i) stored = cells_.Add(ReadText(buffer, i));
     if (!stored) SetRowCount(first_row);
     return stored;
   } else {

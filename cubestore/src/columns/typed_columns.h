@@ -46,11 +46,11 @@ class TQ_EXPORT TQStoredDateTimeColumn final
   TQ_DECLARE_CLASS();
 };
 
-class TQ_EXPORT TQStoredStringColumn final : public tq::PlainColumn<TQArrayTQString, ColumnType::String> {
+class TQ_EXPORT TQStoredStringColumn final : public tq::TypedColumn<tq::TextCells, ColumnType::String> {
   TQ_DECLARE_CLASS();
 };
 
-class TQ_EXPORT TQBlobColumn final : public tq::PlainColumn<TQArrayTQString, ColumnType::Blob> {
+class TQ_EXPORT TQBlobColumn final : public tq::TypedColumn<tq::TextCells, ColumnType::Blob> {
   TQ_DECLARE_CLASS();
 
  public:

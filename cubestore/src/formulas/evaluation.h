@@ -8,6 +8,8 @@ namespace tq {
 
 // Replaces the batch's contents by the call's result for each of the rows. Computed columns and conditions all come
 // through here, so the caller has to be ready for cells of any type.
-TQ_EXPORT void EvaluateRows(_TQInstruction& call, TQEvaluationContext context, TQRows rows, TQBatch& batch);
+//
+// Where nothing could tell the difference, each call of the tree runs once for many rows.
+TQ_EXPORT void EvaluateRows(_TQInstruction& call, const TQEvaluationContext& context, TQRows rows, TQBatch& batch);
 
 }  // namespace tq

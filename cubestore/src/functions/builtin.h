@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cubestore/evaluation_context.h"
+#include "functions/batch_call.h"
 #include "tqldb/instruction.h"
 
 // A built-in function is written as a plain operation on values, and one of three templates makes a table entry of it:
@@ -16,11 +17,15 @@
 //   Lazy     TQSuccess Operation(const Call&, TQValue&)   evaluates the arguments that it needs, and may read frames
 //
 // A missing argument counts as the error Invalid, and one too many is not looked at.
+//
+// The first two kinds also run for many rows at once, as batch_call.h describes. A Lazy one needs a second form for
+// that.
 namespace tq {
 
 struct Builtin {
   const char* name;
   TQFunctionDescriptor::Evaluator evaluator;
+  BatchEvaluator batch_evaluator = nullptr;
   bool pure = true;
 };
 
@@ -33,6 +38,9 @@ std::span<const Builtin> ConditionFunctions();
 std::span<const Builtin> GroupFunctions();
 std::span<const Builtin> SearchFunctions();
 std::span<const Builtin> CastFunctions();
+
+inline constexpr std::array kFamilies = {CalendarFunctions, LogicFunctions, NumericFunctions, TextFunctions,
+                                         LookupFunctions, ConditionFunctions, GroupFunctions, SearchFunctions,  CastFunctions};
 
 // A running call of a built-in function.
 class Call {
@@ -161,6 +169,25 @@ TQSuccess RunStrict(_TQInstruction& instruction, TQCallContext& context, TQValue
   return ApplyStrictly<operation>(operands, result, std::make_index_sequence<kArity<operation>>());
 }
 
+template <auto operation, class... Value>
+TQValue ApplyStrictlyTo(Value... values) {
+  TQValue result;
+  ApplyStrictly<operation>(std::array{std::move(values)...}, result, std::index_sequence_for<Value...>());
+  return result;
+}
+
+template <auto operation, class Kernel, size_t... position>
+constexpr BatchEvaluator ForBatches(std::index_sequence<position...>) {
+  return [](const BatchCall& call, TQBatch& result) {
+    ApplyToBatches<operation, Kernel>(call.GetRows().GetSize(), result, call.Evaluate(position)...);
+  };
+}
+
+template <auto operation, size_t... position>
+constexpr BatchEvaluator StrictlyForBatches(std::index_sequence<position...> positions) {
+  return ForBatches<ApplyStrictlyTo<operation, decltype(void(position), TQValue())...>, NoKernel>(positions);
+}
+
 template <auto operation>
 TQSuccess RunLazy(_TQInstruction& instruction, TQCallContext& context, TQValue& result) {
   return operation(Call(instruction, context), result);
@@ -168,21 +195,24 @@ TQSuccess RunLazy(_TQInstruction& instruction, TQCallContext& context, TQValue& 
 
 }  // namespace detail
 
-template <auto operation, FailsOn fails_on = FailsOn::EmptyOrError, Order order = Order::LastFirst>
-constexpr Builtin Scalar(const char* name) {
-  return {name, detail::RunScalar<operation, fails_on, order>};
+template <auto operation, FailsOn fails_on = FailsOn::EmptyOrError, Order order = Order::LastFirst,
+          class Kernel = NoKernel>
+constexpr Builtin Scalar(const char* name, Kernel = {}) {
+  return {name, detail::RunScalar<operation, fails_on, order>,
+          detail::ForBatches<operation, Kernel>(std::make_index_sequence<detail::kArity<operation>>())};
 }
 
 // The first operand that is not of its kind decides the result: itself when it is empty or an error, and otherwise the
 // error WrongArgument.
 template <auto operation>
 constexpr Builtin Strict(const char* name) {
-  return {name, detail::RunStrict<operation>};
+  return {name, detail::RunStrict<operation>,
+          detail::StrictlyForBatches<operation>(std::make_index_sequence<detail::kArity<operation>>())};
 }
 
 template <auto operation>
-constexpr Builtin Lazy(const char* name) {
-  return {name, detail::RunLazy<operation>};
+constexpr Builtin Lazy(const char* name, BatchEvaluator for_batches = nullptr) {
+  return {name, detail::RunLazy<operation>, for_batches};
 }
 
 // For a function that depends on more than its arguments, and so must not be folded.

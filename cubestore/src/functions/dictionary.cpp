@@ -64,8 +64,7 @@ void EnterUserFunctions(TQFunctionDictionary& functions, decltype(OnInit)& on_in
 void EnterBuiltinFunctions(TQFunctionDictionary& functions) {
   // The order of entry shows in the walk that ForEachFunction makes.
   EnterSetOperators(functions);
-  for (const auto family : {CalendarFunctions, LogicFunctions, NumericFunctions, TextFunctions, LookupFunctions,
-                            ConditionFunctions, GroupFunctions, SearchFunctions, CastFunctions}) {
+  for (const auto family : kFamilies) {
     for (const Builtin& function : family()) {
       functions.EnterFunction(function.name, std::make_unique<TQFunctionDescriptor>(function.evaluator, function.pure));
     }

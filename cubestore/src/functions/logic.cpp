@@ -1,13 +1,21 @@
+#include <concepts>
 #include <functional>
 
 #include "functions/builtin.h"
+#include "functions/comparison.h"
 
 namespace tq {
 namespace {
 
+// Unlike <= and >= of doubles, these hold for a pair that has no order.
 template <class Relation>
-TQValue Compare(const TQValue& a, const TQValue& b) {
-  return Relation()(a, b);
+struct Unless {
+  bool operator()(const auto& a, const auto& b) const { return !Relation()(a, b); }
+};
+
+template <class Relation>
+constexpr Builtin Comparison(const char* name) {
+  return Scalar<Compare<Relation>>(name, CellComparison<Relation>());
 }
 
 template <class Connective>
@@ -18,6 +26,13 @@ TQValue Connect(const TQValue& a, const TQValue& b) {
   if (!right_converts || !a.GetBoolean(left)) return PassOnUnconverted(b, right_converts, a);
   return Connective()(left != 0, right != 0);
 }
+
+template <class Connective>
+struct OnBooleans {
+  TQBool operator()(std::same_as<TQBool> auto... a) const {
+    return static_cast<TQBool>(Connective()((a != TQFalse)...));
+  }
+};
 
 TQValue Not(const TQValue& a) {
   const bool is_false = static_cast<int32_t>(a) == 0;
@@ -37,15 +52,15 @@ TQValue Not(const TQValue& a) {
 }
 
 constexpr Builtin kFunctions[] = {
-    Scalar<Compare<std::equal_to<>>>("EQUAL"),
-    Scalar<Compare<std::not_equal_to<>>>("NOT_EQUAL"),
-    Scalar<Compare<std::less<>>>("LESS"),
-    Scalar<Compare<std::greater<>>>("GREATER"),
-    Scalar<Compare<std::less_equal<>>>("LESS_EQUAL"),
-    Scalar<Compare<std::greater_equal<>>>("GREATER_EQUAL"),
-    Scalar<Connect<std::logical_or<>>>("OR"),
-    Scalar<Connect<std::logical_and<>>>("AND"),
-    Scalar<Not>("NOT"),
+    Comparison<std::equal_to<>>("EQUAL"),
+    Comparison<std::not_equal_to<>>("NOT_EQUAL"),
+    Comparison<std::less<>>("LESS"),
+    Comparison<std::greater<>>("GREATER"),
+    Comparison<Unless<std::greater<>>>("LESS_EQUAL"),
+    Comparison<Unless<std::less<>>>("GREATER_EQUAL"),
+    Scalar<Connect<std::logical_or<>>>("OR", OnBooleans<std::logical_or<>>()),
+    Scalar<Connect<std::logical_and<>>>("AND", OnBooleans<std::logical_and<>>()),
+    Scalar<Not>("NOT", OnBooleans<std::logical_not<>>()),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <string_view>
+#include <vector>
 
 #include "cfgregistry/configuration.h"
 #include "columns/column_base.h"
@@ -53,6 +54,11 @@ TQValue ProfileNumber(Text path) {
 
 TQSuccess CurrentRow(const Call& call, TQValue& result) { return Conclude(result, call.GetContext().row); }
 
+void CurrentRowForBatch(const BatchCall& call, TQBatch& result) {
+  const std::span<uint32_t> cells = result.Reset<uint32_t>(call.GetRows().GetSize());
+  call.GetRows().ForEach([&](size_t position, uint32_t row) { cells[position] = row; });
+}
+
 TQSuccess LookUpCell(const Call& call, TQValue& result) {
   const TQValue index = call.GetCount() > 1 ? call.Evaluate(1) : call.GetContext().row;
   const std::optional<int32_t> row = ToRow(index);
@@ -61,13 +67,38 @@ TQSuccess LookUpCell(const Call& call, TQValue& result) {
   return column ? column->GetValue(*row, result) : Conclude(result, ValueError::Invalid);
 }
 
+void ReadFirstArgument(const BatchCall& call, TQRows rows, TQBatch& result) {
+  const auto* column = call.GetCount() > 0 ? call.GetArguments().front().GetObjectAs<_TQColumn>() : nullptr;
+  if (!column) return result.ResetToErrors(rows.GetSize());
+  column->ReadCells(rows, result);
+  result.ForgetSourceRows();
+}
+
+void LookUpCellForBatch(const BatchCall& call, TQBatch& result) {
+  if (call.GetCount() <= 1) return ReadFirstArgument(call, call.GetRows(), result);
+  const TQBatch indexes = call.Evaluate(1);
+  if (indexes.Holds<uint32_t>() && !indexes.HasMarks()) {
+    return ReadFirstArgument(call, TQRows::List(indexes.GetCells<uint32_t>()), result);
+  }
+
+  std::vector<uint32_t> rows(indexes.GetSize());
+  std::vector<size_t> without_row;
+  for (size_t position = 0; position < rows.size(); ++position) {
+    const std::optional<int32_t> row = ToRow(indexes.GetValue(position));
+    rows[position] = static_cast<uint32_t>(row.value_or(0));
+    if (!row) without_row.push_back(position);
+  }
+  ReadFirstArgument(call, TQRows::List(rows), result);
+  for (const size_t position : without_row) result.Mark(position, PassOn(indexes.GetValue(position)));
+}
+
 TQValue Nothing() { return {}; }
 
 constexpr Builtin kFunctions[] = {
     Strict<ProfileString>("PROFILE_STRING"),
     Strict<ProfileNumber>("PROFILE_NUMBER"),
-    Lazy<LookUpCell>("LOOKVALUE"),
-    Impure(Lazy<CurrentRow>("PUSH_CURRENT_INDEX")),
+    Lazy<LookUpCell>("LOOKVALUE", LookUpCellForBatch),
+    Impure(Lazy<CurrentRow>("PUSH_CURRENT_INDEX", CurrentRowForBatch)),
     Scalar<Nothing, FailsOn::Nothing>("PUSH_EMPTY"),
 };
 

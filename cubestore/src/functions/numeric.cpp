@@ -2,10 +2,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "functions/builtin.h"
 #include "functions/formats.h"
+#include "tqldb/calculation.h"
 
 namespace tq {
 namespace {
@@ -34,6 +36,17 @@ TQValue Update(const TQValue& a, const TQValue& b) {
   (result.*update)(b);
   return result;
 }
+
+template <class Operation>
+struct Calculation {
+  auto operator()(TQNumber auto a, TQNumber auto b) const { return TQCalculate<Operation>(a, b); }
+};
+
+struct Quotient {
+  std::optional<double> operator()(TQNumber auto a, TQNumber auto b) const {
+    return b == 0 ? std::nullopt : std::optional(static_cast<double>(a) / b);
+  }
+};
 
 TQValue Divide(const TQValue& a, const TQValue& b) {
   const auto widen = [](const TQValue& operand) {
@@ -172,10 +185,10 @@ TQValue FormatNumber(const TQValue& x, const TQValue& pattern) {
 }
 
 constexpr Builtin kFunctions[] = {
-    Scalar<Update<(&TQValue::operator+=)>, FailsOn::Error>("ADD"),
-    Scalar<Update<(&TQValue::operator-=)>, FailsOn::Error>("SUB"),
-    Scalar<Divide, FailsOn::Error>("DIVIDE"),
-    Scalar<Update<(&TQValue::operator*=)>, FailsOn::Error>("MULTIPLY"),
+    Scalar<Update<(&TQValue::operator+=)>, FailsOn::Error>("ADD", Calculation<std::plus<>>()),
+    Scalar<Update<(&TQValue::operator-=)>, FailsOn::Error>("SUB", Calculation<std::minus<>>()),
+    Scalar<Divide, FailsOn::Error>("DIVIDE", Quotient()),
+    Scalar<Update<(&TQValue::operator*=)>, FailsOn::Error>("MULTIPLY", Calculation<std::multiplies<>>()),
     Scalar<Absolute>("ABS"),
     Scalar<Remainder>("MOD"),
     Scalar<Sign>("SIGN"),
@@ -195,7 +208,7 @@ constexpr Builtin kFunctions[] = {
     Strict<Tangent>("TAN"),
     Scalar<Converting<Identity>>("TO_NUMBER"),
     Scalar<FormatNumber>("FORMAT_NUMBER"),
-    Scalar<IsNull>("IS_NULL"),
+    Scalar<IsNull>("IS_NULL", FalseUnlessMarked()),
     Scalar<IsNumber>("IS_NUMBER"),
 };
 

@@ -80,7 +80,7 @@ void AddCellCodes(Levels& levels, Batches batches, CodeOf code_of) {
 // The way for keys that can only be compared.
 template <class Compare>
 Level RankByComparison(size_t count, Compare compare) {
-  std::vector<uint32_t> items(count);
+  Level items(count);
   std::iota(items.begin(), items.end(), 0);
   ComparisonSort([&](uint32_t a, uint32_t b) { return compare(a, b) < 0; }).Sort(items);
   Level ranks(count);
@@ -89,7 +89,7 @@ Level RankByComparison(size_t count, Compare compare) {
 }
 
 Level RankValues(Batches batches) {
-  std::vector<TQValue> values;
+  os::LargeVector<TQValue> values;
   values.reserve(CountCells(batches));
   for (const TQBatch& batch : batches) {
     for (size_t i = 0; i < batch.GetSize(); ++i) values.push_back(batch.IsMarked(i) ? TQValue() : batch.GetValue(i));

@@ -23,7 +23,7 @@ using ColumnPairs = std::vector<ColumnPair>;
 // among the rows. Codes mean nothing outside the object that holds them.
 class KeyCodes final : public SortCodes {
  public:
-  using Level = std::vector<uint32_t>;
+  using Level = os::LargeVector<uint32_t>;
 
   // In the order of each key's CompareRows.
   KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows);

@@ -57,7 +57,7 @@ class Sorter {
  public:
   Sorter(const SortCodes& source, size_t count)
       : source_(source),
-        sorted_{std::vector<uint32_t>(count), std::vector<uint8_t>(count)},
+        sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)},
         codes_(std::min(count, kMaxSmallGroup)),
         entries_(codes_.size()),
         spare_entries_(codes_.size()) {
@@ -155,7 +155,7 @@ class Sorter {
   std::vector<uint32_t> codes_;
   std::vector<uint64_t> entries_;
   std::vector<uint64_t> spare_entries_;
-  std::vector<uint32_t> spare_items_;
+  os::LargeVector<uint32_t> spare_items_;
 };
 
 }  // namespace

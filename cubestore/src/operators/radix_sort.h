@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
+
+#include "os/large_memory.h"
 
 namespace tq {
 
@@ -30,8 +31,8 @@ struct SortedItems {
     }
   }
 
-  std::vector<uint32_t> items;
-  std::vector<uint8_t> opens_group;
+  os::LargeVector<uint32_t> items;
+  os::LargeVector<uint8_t> opens_group;
 };
 
 // A stable sort of the items 0 to count - 1, in time that is linear in the codes that it has to look at.

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "formulas/evaluation.h"
+#include "functions/batch_call.h"
 
 namespace tq {
 namespace {
@@ -26,11 +27,7 @@ RowList SelectWhere(TQRows rows, _TQInstruction& condition, const TQEvaluationCo
   TQBatch results;
   ForEachSlice(rows, [&](size_t, TQRows slice) {
     EvaluateRows(condition, context, slice, results);
-    if (results.Holds<TQBool>() && !results.HasMarks()) {
-      AppendIf(selected, slice, [cells = results.GetCells<TQBool>()](size_t i) { return cells[i] == TQTrue; });
-    } else {
-      AppendIf(selected, slice, [&](size_t i) { return results.GetValue(i).IsTrue(); });
-    }
+    WithTruths(results, [&](auto is_true) { AppendIf(selected, slice, is_true); });
   });
   return selected;
 }

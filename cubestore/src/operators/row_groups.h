@@ -4,26 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
+#include "columns/slices.h"
 #include "operators/key_codes.h"
 
 // What the set operators ask about many rows at once. All of it throws when memory runs out.
 namespace tq {
 
-using RowList = std::vector<uint32_t>;
+using RowList = os::LargeVector<uint32_t>;
 using RowSpan = std::span<const uint32_t>;
-
-// Few enough for a batch to stay in the processor's cache.
-inline constexpr size_t kRowsPerSlice = 4096;
-
-// Calls visit(position, slice) for one slice of the rows after another.
-template <class Visit>
-void ForEachSlice(TQRows rows, Visit visit) {
-  for (size_t position = 0; position < rows.GetSize(); position += kRowsPerSlice) {
-    visit(position, rows.Slice(position, kRowsPerSlice));
-  }
-}
 
 RowList ListRows(TQRows rows);
 
@@ -59,7 +48,7 @@ class RowMatches {
   };
 
   RowList rows_;
-  std::vector<Match> matches_;
+  os::LargeVector<Match> matches_;
 };
 
 }  // namespace tq

@@ -1,0 +1,221 @@
+#include "jobs.h"
+
+#include <optional>
+
+#include "database.h"
+
+namespace tq::bench {
+namespace {
+
+using Sales = Workload::Sales;
+
+constexpr double kAppendBound = 0.20;
+constexpr double kFileBound = 0.60;
+constexpr double kSumTolerance = 1e-9;
+
+// A job that gives a result. Its formula defines the frame "r", or else a column of "sales".
+struct Query {
+  const char* name;
+  double bound;
+  const char* formula;
+  Names columns;
+  const char* sql;
+  bool is_column = false;
+  const char* source = nullptr;  // defines the frame "s", for the formula to read
+  double tolerance = 0;
+  bool (*tie)(const Sales&, size_t a, size_t b) = nullptr;  // of a sort: whether two rows have the same keys
+};
+
+const Query kSortByPrice = {
+    .name = "sort1",
+    .bound = 0.08,
+    .formula = "SORT(sales,'A',sales/price)",
+    .columns = {"id"},
+    .sql = "select id from sales order by price",
+    .tie = [](const Sales& sales, size_t a, size_t b) { return sales.price[a] == sales.price[b]; },
+};
+
+const Query kQueries[] = {
+    {
+        .name = "compute",
+        .bound = 0.30,
+        .formula = "MULTIPLY(sales/qty[],sales/price[])",
+        .columns = {"amount"},
+        .sql = "select qty * price from sales",
+        .is_column = true,
+    },
+    {
+        .name = "select",
+        .bound = 0.40,
+        .formula = "SELECTION(sales,LESS(sales/price[],100))",
+        .columns = {"id"},
+        .sql = "select id from sales where price < 100",
+    },
+    kSortByPrice,
+    {
+        .name = "sort2",
+        .bound = 0.10,
+        .formula = "SORT(sales,'A',sales/region,'D',sales/price)",
+        .columns = {"id"},
+        .sql = "select id from sales order by region, price desc",
+        .tie = [](const Sales& sales, size_t a,
+                  size_t b) { return sales.region[a] == sales.region[b] && sales.price[a] == sales.price[b]; },
+    },
+    {
+        .name = "sorttext",
+        .bound = 0.13,
+        .formula = "SORT(sales,'A',sales/product)",
+        .columns = {"id"},
+        .sql = "select id from sales order by product",
+        .tie = [](const Sales& sales, size_t a, size_t b) { return sales.product[a] == sales.product[b]; },
+    },
+    {
+        .name = "group",
+        .bound = 0.06,
+        .formula = R"(PROJECTION(s,s/region,s/price,"SUM"))",
+        .columns = {"region", "price"},
+        .sql = "select region, sum(price) from sales group by region",
+        .source = "SORT(sales,'A',sales/region)",
+        .tolerance = kSumTolerance,
+    },
+    {
+        .name = "join",
+        .bound = 0.20,
+        .formula = "JOIN_FULL(sales,customers)",
+        .columns = {"id", "credit"},
+        .sql = "select id, credit from sales join customers using (customer)",
+    },
+};
+
+const Names kSalesColumns = {"id", "customer", "region", "product", "qty", "price"};
+
+// A query's result is in the document while this lives, and leaves nothing behind for the next run to use.
+class Result {
+ public:
+  Result(Document& document, const Query& query) : document_(document), query_(query) {
+    if (query.source) document.Derive("s", query.source);
+    if (query.is_column) {
+      document.Compute(GetFrame(), query.columns.front(), query.formula);
+    } else {
+      document.Derive(GetFrame(), query.formula);
+    }
+    document.Scan(GetFrame(), query.columns);
+  }
+  Result(const Result&) = delete;
+  Result& operator=(const Result&) = delete;
+
+  ~Result() {
+    if (query_.is_column) {
+      document_.RemoveColumn(GetFrame(), query_.columns.front());
+    } else {
+      document_.DeleteFrame(GetFrame());
+    }
+    if (query_.source) document_.DeleteFrame("s");
+  }
+
+  Table Read() const { return document_.Read(GetFrame(), query_.columns); }
+
+ private:
+  const char* GetFrame() const { return query_.is_column ? "sales" : "r"; }
+
+  Document& document_;
+  const Query& query_;
+};
+
+double TimeQuery(Document& document, const Query& query) {
+  return MedianOfRuns([&] {
+    std::optional<Result> result;
+    return Time([&] { result.emplace(document, query); });
+  });
+}
+
+// Leaves its result in the table "r".
+double TimeQuery(Database& database, const Query& query) {
+  return MedianOfRuns([&] {
+    database.Execute("drop table if exists r");
+    return Time([&] { database.Execute(std::string("create temp table r as ") + query.sql); });
+  });
+}
+
+template <class Side>
+double TimeAppend(const Sales& sales, const auto&... arguments) {
+  return MedianOfRuns([&] {
+    Side side(arguments...);
+    return Time([&] { side.Append(sales); });
+  });
+}
+
+struct FileTimes {
+  double save = 0;
+  double load = 0;
+  std::string path;
+};
+
+FileTimes TimeSaveAndLoad(const Application& application, const Workload& workload) {
+  FileTimes times;
+  times.save = MedianOfRuns([&] {
+    Document document(application);
+    document.Append(workload.sales);
+    document.Append(workload.customers);
+    times.path = application.GetFreshPath("sales.ldb");
+    return Time([&] { document.Save(times.path); });
+  });
+  times.load = MedianOfRuns([&] {
+    std::optional<Document> document;
+    return Time([&] { document.emplace(application, times.path); });
+  });
+  return times;
+}
+
+bool Agree(const Query& query, const Sales& sales, const Table& own, const Table& other) {
+  const auto row_of = [](const Cell& id) { return static_cast<size_t>(std::get<double>(id)); };
+  const auto tie = [&](size_t a, size_t b) { return query.tie(sales, a, b); };
+  return HaveSameRows(own, other, query.tolerance) &&
+         (!query.tie || std::ranges::equal(own.front(), other.front(), tie, row_of, row_of));
+}
+
+}  // namespace
+
+std::vector<Comparison> CompareWithSqlite(const Application& application, const Workload& workload) {
+  const double own_append_time = TimeAppend<Document>(workload.sales, application);
+  const double append_time = TimeAppend<Database>(workload.sales);
+  std::vector<Comparison> jobs = {{"append", own_append_time, append_time, kAppendBound}};
+
+  Document document(application);
+  document.Append(workload.sales);
+  document.Append(workload.customers);
+  Database database;
+  database.Append(workload.sales);
+  database.Append(workload.customers);
+  for (const Query& query : kQueries) {
+    jobs.push_back({query.name, TimeQuery(document, query), TimeQuery(database, query), query.bound});
+    Require(Agree(query, workload.sales, Result(document, query).Read(), database.Read("r")),
+            std::string("agreeing on ") + query.name);
+  }
+
+  const FileTimes file = TimeSaveAndLoad(application, workload);
+  jobs.push_back({"save", file.save, append_time, kFileBound});
+  jobs.push_back({"load", file.load, append_time, kFileBound});
+  Require(Document(application, file.path).Read("sales", kSalesColumns) == database.Read("sales"),
+          "loading what was appended");
+  return jobs;
+}
+
+std::vector<double> TimeStoreAlone(const Application& application, const Workload& workload) {
+  std::vector<double> times = {TimeAppend<Document>(workload.sales, application)};
+  Document document(application);
+  document.Append(workload.sales);
+  document.Append(workload.customers);
+  for (const Query& query : kQueries) times.push_back(TimeQuery(document, query));
+  const FileTimes file = TimeSaveAndLoad(application, workload);
+  times.insert(times.end(), {file.save, file.load});
+  return times;
+}
+
+double TimeSortByPrice(const Application& application, const Sales& sales) {
+  Document document(application);
+  document.Append(sales);
+  return TimeQuery(document, kSortByPrice);
+}
+
+}  // namespace tq::bench
