@@ -39,8 +39,9 @@ std::span<const Builtin> GroupFunctions();
 std::span<const Builtin> SearchFunctions();
 std::span<const Builtin> CastFunctions();
 
-inline constexpr std::array kFamilies = {CalendarFunctions, LogicFunctions, NumericFunctions, TextFunctions,
-                                         LookupFunctions, ConditionFunctions, GroupFunctions, SearchFunctions,  CastFunctions};
+inline constexpr std::array kFamilies = {CalendarFunctions, LogicFunctions,  NumericFunctions,
+                                         TextFunctions,     LookupFunctions, ConditionFunctions,
+                                         GroupFunctions,    SearchFunctions, CastFunctions};
 
 // A running call of a built-in function.
 class Call {

@@ -74,7 +74,8 @@ void IsAmongForBatch(const BatchCall& call, TQBatch& result) {
   for (size_t position = 0; position + 1 < call.GetCount(); ++position) {
     ApplyToBatches<Compare<std::equal_to<>>, CellComparison<std::equal_to<>>>(size, equal, call.Evaluate(position),
                                                                               wanted);
-    std::ranges::transform(found, equal.GetCells<TQBool>(), found.begin(), [](TQBool a, TQBool b) { return static_cast<TQBool>(a | b); });
+    std::ranges::transform(found, equal.GetCells<TQBool>(), found.begin(),
+                           [](TQBool a, TQBool b) { return static_cast<TQBool>(a | b); });
   }
 }
 
