@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "agentsql/manager_request.h"
 #include "driver_access.h"
 #include "entries.h"
 #include "linkdialogs/connection_list.h"
@@ -189,7 +190,7 @@ TQSuccess TQConnectionServer::TestConnectionById(uint32_t id) {
 }
 
 TQSuccess TQConnectionServer::CheckConnection(const TQConnectionFields& fields) {
-  return TQSuccess::If(tq::DriverConnection(sql_->GetManager(), fields).IsUsable());
+  return TQSuccess::If(tq::BorrowConnection(sql_->GetManager(), fields).IsUsable());
 }
 
 TQSuccess TQConnectionServer::CheckConnectionById(uint32_t id) {

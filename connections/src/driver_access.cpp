@@ -1,49 +1,14 @@
 #include "driver_access.h"
 
-#include "agentbus/bus.h"
-#include "sqlhub/connection.h"
-#include "sqlhub/manager_client.h"
 #include "texts.h"
 
-TQSqlManagerRequest::TQSqlManagerRequest() : TQBusObjectMessage(0, "STQ") {
-  if (!TQBus_SendMessage(SetOpen())) SetObject(nullptr);
-}
-
-TQSqlManagerRequest::~TQSqlManagerRequest() { TQBus_SendMessage(SetRelease(GetObject())); }
-
-TQSqlManagerClient* TQSqlManagerRequest::GetManager() const { return GetObjectAs<TQSqlManagerClient>(); }
-
 namespace tq {
-
-DriverConnection::DriverConnection(TQSqlManagerClient* manager, const TQConnectionFields& fields) : manager_(manager) {
-  usable_ = manager && manager->GetNetworkLayer(layer_, fields.network_layer).IsSuccess() &&
-            manager->GetConnection(connection_, fields.connect, layer_).IsSuccess();
-}
-
-DriverConnection::~DriverConnection() {
-  if (connection_) manager_->ReleaseConnection(connection_);
-  if (layer_) manager_->ReleaseNetworkLayer(layer_);
-}
-
-TQSuccess DriverConnection::SetUp(widgets::Window* parent, TQConnectionFields& fields, TQConnectionOptions options) {
-  options.name = fields.name;
-  options.rdbms = fields.rdbms;
-  if (fields.kind != ConnectionKind{}) options.kind = fields.kind;
-
-  TQString connect;
-  TQString parameters;
-  const TQSuccess result = connection_->SetUp(parent, fields.connect, connect, fields.parameters, parameters, options);
-  if (!result) return result;
-  fields.connect = connect;
-  fields.parameters = parameters;
-  ReadInfo(fields);
-  return result;
-}
+namespace {
 
 // What the driver does not answer stays as it was.
-void DriverConnection::ReadInfo(TQConnectionFields& fields) {
-  const auto read = [this](SqlInfo item, TQString& field) {
-    if (TQString value; connection_->GetInfo(item, value).IsSuccess()) field = value;
+void ReadInfo(TQSqlConnection& connection, TQConnectionFields& fields) {
+  const auto read = [&](SqlInfo item, TQString& field) {
+    if (TQString value; connection.GetInfo(item, value).IsSuccess()) field = value;
   };
   TQString kind;
   read(SqlInfo::ConnectionName, fields.name);
@@ -52,28 +17,48 @@ void DriverConnection::ReadInfo(TQConnectionFields& fields) {
   if (uint16_t number = 0; kind.GetNumber(number).IsSuccess() && number != 0) fields.kind = ConnectionKind{number};
 }
 
-TQSuccess DriverConnection::Test(widgets::Window* parent, const TQString& parameters) {
-  connection_->SetParam(parameters);
-  return connection_->TestConnect(parent, SqlTestReport::Always);
+}  // namespace
+
+TQBorrowedConnection BorrowConnection(TQSqlManagerClient* manager, const TQConnectionFields& fields) {
+  return {manager, fields.network_layer, fields.connect};
+}
+
+TQSuccess RunSetUp(TQSqlConnection& connection, widgets::Window* parent, TQConnectionFields& fields,
+                   TQConnectionOptions options) {
+  options.name = fields.name;
+  options.rdbms = fields.rdbms;
+  if (fields.kind != ConnectionKind{}) options.kind = fields.kind;
+
+  TQString connect;
+  TQString parameters;
+  const TQSuccess result = connection.SetUp(parent, fields.connect, connect, fields.parameters, parameters, options);
+  if (!result) return result;
+  fields.connect = connect;
+  fields.parameters = parameters;
+  ReadInfo(connection, fields);
+  return result;
 }
 
 TQSuccess EditWithDriver(TQSqlManagerClient* manager, widgets::Window* parent, TQConnectionFields& fields,
                          const TQConnectionOptions& options) {
   if (!manager) return TQSuccess::Failure();
-  DriverConnection driver(manager, fields);
-  if (driver.IsUsable()) {
-    return driver.SetUp(parent, fields, options).IsSuccess() ? TQSuccess::Ok() : TQSuccess::ThirdState();
+  const TQBorrowedConnection connection = BorrowConnection(manager, fields);
+  if (!connection.IsUsable()) {
+    ShowWarning(parent, FormatText(Text::CannotEdit, fields.name, fields.network_layer));
+    return TQSuccess::Failure();
   }
-  ShowWarning(parent, FormatText(Text::CannotEdit, fields.name, fields.network_layer));
-  return TQSuccess::Failure();
+  return RunSetUp(*connection.Get(), parent, fields, options).IsSuccess() ? TQSuccess::Ok() : TQSuccess::ThirdState();
 }
 
 TQSuccess TestWithDriver(TQSqlManagerClient* manager, widgets::Window* parent, const TQConnectionFields& fields) {
   if (!manager || fields.network_layer.IsEmpty()) return TQSuccess::Failure();
-  DriverConnection driver(manager, fields);
-  if (driver.IsUsable()) return driver.Test(parent, fields.parameters);
-  ShowWarning(parent, FormatText(Text::CannotTest, fields.name, fields.network_layer));
-  return TQSuccess::Failure();
+  const TQBorrowedConnection connection = BorrowConnection(manager, fields);
+  if (!connection.IsUsable()) {
+    ShowWarning(parent, FormatText(Text::CannotTest, fields.name, fields.network_layer));
+    return TQSuccess::Failure();
+  }
+  connection->SetParam(fields.parameters);
+  return connection->TestConnect(parent, SqlTestReport::Always);
 }
 
 }  // namespace tq

@@ -1,11 +1,13 @@
 #include <unistd.h>
 
 #include <set>
+#include <sstream>
 
 #include "fixture.h"
 #include "resourcestore/resource_item.h"
 #include "support/child_process.h"
 #include "support/connections.h"
+#include "support/mishaps.h"
 #include "support/sandbox.h"
 #include "support/streams.h"
 
@@ -24,6 +26,9 @@ class ConnectionFiles : public Connections {
   }
   std::string Listed() { return Summary(list_.GetEntries()); }
 
+  static std::vector<std::string> ListFilesBeside(ConnectionKind kind) {
+    return ListFiles(std::filesystem::path(PathOf(kind)).parent_path());
+  }
   static TQContainerNodePtr OpenShared(ContainerMode mode = ContainerMode::ReadWrite) {
     return OpenContainer(PathOf(Shared), mode);
   }
@@ -136,6 +141,57 @@ TEST_F(ConnectionFiles, AFailedFileKeepsItsChangesAndTheOthersAreSaved) {
 
   EXPECT_TRUE(list_.Close(true).IsSuccess());
   EXPECT_EQ(Stored(), "S2:b=new P1:c=new");
+}
+
+TEST_F(ConnectionFiles, AFullDiskIsReportedAndLosesNothing) {
+  Store(Shared, "a");
+  Store(Shared, "b");
+  const std::string before = ReadFile(PathOf(Shared));
+  list_.Open();
+  const std::vector<std::string> files = ListFilesBeside(Shared);
+  Get(1, Shared).SetState(Deleted);
+  Get(2, Shared).SetParameters(TQString(std::string(before.size(), 'x')));
+  Get(2, Shared).SetState(Modified);
+  Append(Shared, "c");
+
+  const auto save_within = [&](uint64_t room) {
+    const FileSizeLimit full(room);
+    return list_.Save();
+  };
+  for (const uint64_t room : {size_t{0}, before.size() / 2, before.size()}) {
+    EXPECT_FALSE(save_within(room).IsSuccess()) << room;
+    EXPECT_EQ(Listed(), "S1:a=old- S2:b=old* S0:c=new+");
+    EXPECT_TRUE(ReadFile(PathOf(Shared)) == before) << room;
+    EXPECT_EQ(ListFilesBeside(Shared), files);
+  }
+  EXPECT_TRUE(list_.Close(true).IsSuccess());
+  EXPECT_EQ(Stored(), "S2:b=old S3:c=new");
+}
+
+// Each version changes one connection and replaces another, whose record id shows where the counter stands.
+TEST_F(ConnectionFiles, AKilledSaveLeavesTheOldConnectionsOrTheNewAndNoLitter) {
+  const auto save = [&](uint32_t version) {
+    const std::string number = std::to_string(version);
+    list_.Open();
+    Get(1, Shared).SetConnect(number.c_str());
+    Get(1, Shared).SetState(Modified);
+    if (version > 1) Get(version, Shared).SetState(Deleted);
+    Append(Shared, number.c_str());
+    return list_.Close(true).IsSuccess();
+  };
+  const auto load = [&]() -> uint32_t {
+    const std::string stored = Stored();
+    uint32_t version = 0;
+    std::istringstream(stored.substr(stored.find('=') + 1)) >> version;
+    const std::string number = std::to_string(version);
+    return stored == "S1:a=" + number + " S" + std::to_string(version + 1) + ":" + number + "=new" ? version : 0;
+  };
+  Store(Shared, "a");
+  ASSERT_TRUE(save(1));
+  const std::vector<std::string> files = ListFilesBeside(Shared);
+  ExpectKillsLeaveWholeVersions(save, load);
+  EXPECT_TRUE(save(load() + 1));
+  EXPECT_EQ(ListFilesBeside(Shared), files);
 }
 
 TEST_F(ConnectionFiles, AChangeThatIsRefusedLeavesNoTraceOfTheOthers) {

@@ -1,13 +1,13 @@
 #include "connections.h"
 
 #include "agentbus/bus.h"
+#include "agentsql/manager_request.h"
 #include "application.h"
 #include "command_error.h"
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_list.h"
 #include "linkdialogs/dac_client.h"
-#include "sqlhub/connection.h"
-#include "sqlhub/manager_client.h"
+#include "sqlhub/borrowed_connection.h"
 #include "text.h"
 
 namespace tq::host {
@@ -19,19 +19,12 @@ bool IsConnectString(const TQString& text) { return text.Find('=') != TQString::
 
 // The driver tells from the connect string alone, without reaching the database.
 TQString FindRdbms(const TQString& connect_string) {
-  TQBusObjectMessage request(Application::GetClient(), "STQ");
-  Send(request.SetOpen(), "there is no SQL manager");
-  TQSqlManagerClient& manager = *request.GetObjectAs<TQSqlManagerClient>();
-
-  TQSqlNetworkLayer* layer = nullptr;
-  if (!manager.GetNetworkLayer(layer, kNetworkLayer)) throw CommandError("cannot load the ODBC driver");
-  TQSqlConnection* connection = nullptr;
+  const TQSqlManagerRequest sql(Application::GetClient());
+  if (!sql.GetManager()) throw CommandError("there is no SQL manager");
+  const TQBorrowedConnection connection(sql.GetManager(), kNetworkLayer, connect_string);
+  if (!connection.HasLayer()) throw CommandError("cannot load the ODBC driver");
   TQString rdbms;
-  if (manager.GetConnection(connection, connect_string, layer).IsSuccess()) {
-    connection->GetInfo(SqlInfo::RdbmsName, rdbms);
-  }
-  if (connection) manager.ReleaseConnection(connection);
-  manager.ReleaseNetworkLayer(layer);
+  if (connection.IsUsable()) connection->GetInfo(SqlInfo::RdbmsName, rdbms);
   return rdbms;
 }
 

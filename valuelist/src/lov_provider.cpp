@@ -2,6 +2,7 @@
 
 #include "agentbus/bus.h"
 #include "agentbus/universe_manager.h"
+#include "containerstore/transaction.h"
 #include "corekit/file_descriptor.h"
 #include "cubestore/store.h"
 #include "promptvars/variable_server.h"
@@ -95,6 +96,21 @@ TQSuccess TQLov::UseProvider(bool existing, Use use) {
   return used.IsSuccess() ? closed : used;
 }
 
+// After a failure the list is what its file holds: neither closing it nor a later save keeps half of the change.
+template <class Change>
+TQSuccess TQLov::ChangeAndSave(Change change) {
+  TQSuccess result;
+  {
+    TQContainerTransaction transaction(*container_);
+    result = change();
+    if (result.IsSuccess()) result = Save();
+    if (result.IsSuccess()) return transaction.Commit();
+  }
+  CloseStore();
+  OpenLocatedFile(/*created=*/false, {});
+  return result;
+}
+
 TQSuccess TQLov::CreateDataProvider(const TQLovCreation& creation) {
   if (!store_) return TQSuccess::Failure();
   TQProviderParameters parameters{kNo};
@@ -121,17 +137,13 @@ TQSuccess TQLov::CreateDataProvider(const TQLovCreation& creation) {
 }
 
 TQSuccess TQLov::RedefineProvider(bool edited, const TQProviderLink& link) {
-  const TQSuccess result =
-      UseProvider(kToDefine, [&](TQDataProvider& provider) { return provider.Redefine(*store_, edited, link); });
-  return result.IsSuccess() ? Save() : result;
+  return UseProvider(kToDefine, [&](TQDataProvider& provider) { return provider.Redefine(*store_, edited, link); });
 }
 
 TQSuccess TQLov::Refresh() {
   if (const TQSuccess opened = EnsureOpen(); !opened) return opened;
-  if (IsStale()) return RenewProvider();
-  const TQSuccess result =
-      UseProvider(kAsStored, [this](TQDataProvider& provider) { return RunAskingAgain(provider, *store_); });
-  return result.IsSuccess() ? Save() : result;
+  const auto run = [this](TQDataProvider& provider) { return RunAskingAgain(provider, *store_); };
+  return ChangeAndSave([&] { return IsStale() ? RenewProvider() : UseProvider(kAsStored, run); });
 }
 
 bool TQLov::IsStale() const {
@@ -155,13 +167,16 @@ TQSuccess TQLov::EditDataProvider() {
 
   bool created = false;
   if (const TQSuccess opened = Open(created, {.edit_first = kYes}, false); !opened || created) return opened;
-  const TQSuccess result = UseProvider(kAsStored, [](TQDataProvider& provider) {
+  const auto edit = [](TQDataProvider& provider) {
     // An edit that is cancelled is no failure.
     provider.OpenEditor(nullptr);
     provider.TakeOverEdit();
     return TQSuccess::Ok();
+  };
+  return ChangeAndSave([&] {
+    const TQSuccess edited = UseProvider(kAsStored, edit);
+    return edited.IsSuccess() ? RedefineEditedProvider() : edited;
   });
-  return result.IsSuccess() ? RedefineEditedProvider() : result;
 }
 
 // Providers expect a query's kind in this link, even for a personal file.
@@ -193,10 +208,9 @@ TQSuccess TQLov::Purge() {
   const tq::widgets::BusyScope busy;
   if (const TQSuccess opened = EnsureOpen(); !opened) return opened;
   TQString frame_name;
-  TQSuccess result = UseProvider(kAsStored, [&](const TQDataProvider& provider) {
+  const TQSuccess named = UseProvider(kAsStored, [&](const TQDataProvider& provider) {
     frame_name = provider.GetResultFrameName();
     return TQSuccess::Ok();
   });
-  if (result.IsSuccess()) result = store_->ResetFrameByName(frame_name);
-  return result.IsSuccess() ? Save() : result;
+  return named.IsSuccess() ? ChangeAndSave([&] { return store_->ResetFrameByName(frame_name); }) : named;
 }

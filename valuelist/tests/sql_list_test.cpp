@@ -5,6 +5,7 @@
 #include "list_fixture.h"
 #include "promptvars/lov_variable.h"
 #include "support/containers.h"
+#include "support/mishaps.h"
 
 namespace tq::test {
 namespace {
@@ -125,6 +126,9 @@ TEST_F(SqlList, FollowsItsUniverseUntilTheUserEditsIt) {
 TEST_F(SqlList, IsNoLongerStaleOnceItIsRenewed) {
   using namespace std::chrono_literals;
   ReadValues();
+  // With the user's own text, the renewal has nothing to change.
+  ExpectEntry(kSqlField, "SELECT city FROM cities", "SELECT city FROM cities ORDER BY city");
+  ASSERT_TRUE(list_->EditDataProvider().IsSuccess());
   std::filesystem::last_write_time(GetPath(), std::filesystem::last_write_time(GetPath()) - 72h);
   universes_.descriptor.SetFileTime(TQTime::Now() - TQBasicVornTime::kSecondsPerDay);
   Execute(database_, "DELETE FROM cities WHERE city = 'Paris'");
@@ -132,6 +136,24 @@ TEST_F(SqlList, IsNoLongerStaleOnceItIsRenewed) {
   EXPECT_THAT(ReadValues(), ElementsAre("Paris", "Rome"));
   EXPECT_TRUE(list_->Refresh().IsSuccess());
   EXPECT_THAT(ReadValues(), ElementsAre("Rome"));
+}
+
+TEST_F(SqlList, StaysWholeWhenARefreshCannotBeSaved) {
+  ReadValues();
+  city_.sql = "SELECT city, country FROM cities";
+  Renew();
+  TQSuccess refreshed;
+  {
+    const FileSizeLimit full(0);
+    refreshed = list_->Refresh();
+  }
+  EXPECT_FALSE(refreshed.IsSuccess());
+  EXPECT_TRUE(list_->CopyResultRows());
+  EXPECT_THAT(ToLines(list_->GetValues()), ElementsAre("Paris", "Rome"));
+  EXPECT_THAT(ReadValues(), ElementsAre("Paris", "Rome"));
+
+  EXPECT_TRUE(list_->Refresh().IsSuccess());
+  EXPECT_THAT(ReadValues(), ElementsAre("Paris", "France", "Rome", "Italy"));
 }
 
 TEST_F(SqlList, TellsTheUserWhyItCannotBeMade) {

@@ -41,8 +41,9 @@ TQSuccess Managers::Obtain(const TQBusClient* client) {
 
 TQSuccess Managers::GiveBack(const TQBusClient* client) {
   if (!Release<TQUniverseManagerMessage>(client, universes_)) return TQSuccess::Failure(kTQUniverseManagerNotReleased);
-  if (!Release<TQProcedureManagerMessage>(client, procedures_))
+  if (!Release<TQProcedureManagerMessage>(client, procedures_)) {
     return TQSuccess::Failure(kTQProcedureManagerNotReleased);
+  }
   return TQSuccess::Ok();
 }
 

@@ -51,8 +51,8 @@ TQSuccess SessionHolder::Open(const TQLogon& logon, TQBusClient* client, TQUserC
   const SessionKind kind = user->GetKind();
   const bool is_known_kind = kind == SessionKind::Online || kind == SessionKind::Offline;
   Managers managers;
-  if (const TQSuccess result = is_known_kind ? managers.Obtain(client) : TQSuccess::Failure(kTQSessionNotOpened);
-      !result) {
+  const TQSuccess result = is_known_kind ? managers.Obtain(client) : TQSuccess::Failure(kTQSessionNotOpened);
+  if (!result) {
     if (user != logon.existing_session) LogOff(*user, client);
     return result;
   }
@@ -62,7 +62,10 @@ TQSuccess SessionHolder::Open(const TQLogon& logon, TQBusClient* client, TQUserC
   Session& session =
       *sessions_.emplace_back(kind == SessionKind::Online ? std::make_unique<OnlineSession>(*user, managers)
                                                           : std::make_unique<Session>(*user, managers));
-  if (client) session.GetManagers().SetUp(client->SetWord2(&session).SetLanguageId(session.GetLanguageId()));
+  if (client) {
+    client->SetWord2(&session).SetLanguageId(session.GetLanguageId());
+    session.GetManagers().SetUp(*client);
+  }
   opened = &session;
   return TQSuccess::Ok();
 }

@@ -1,6 +1,7 @@
 #include "agentbus/agent_ids.h"
 #include "agentbus/agent_registration.h"
 #include "agentbus/entry_points.h"
+#include "agentsql/manager_request.h"
 #include "sqlhub/manager.h"
 
 namespace {
@@ -8,7 +9,9 @@ namespace {
 // Hands the same manager to everybody. It has it for its whole life, and so keeps the process's pool alive.
 class TQSqlAgent final : public TQAgentRegistration {
  public:
-  explicit TQSqlAgent(const TQString& line) : TQAgentRegistration(line) { SetAgentNumber(TQBus_GetAgentId("STQ")); }
+  explicit TQSqlAgent(const TQString& line) : TQAgentRegistration(line) {
+    SetAgentNumber(TQBus_GetAgentId(kTQSqlAgent));
+  }
 
   // Every other command succeeds without effect: giving the manager back is one of them.
   TQSuccess ProcessMessage(TQBusMessage& message) override {

@@ -26,8 +26,9 @@ void TQProcedureManager::Release(TQBusClient* client) {
 
 TQProcedureLink* const* TQProcedureManager::Open(int32_t index) {
   Close();
-  if (index >= 0 && index < connections_.GetCount())
+  if (index >= 0 && index < connections_.GetCount()) {
     link_ = TQProcedureLink::Open(*connections_.GetAt(index)).release();
+  }
   return &link_;
 }
 

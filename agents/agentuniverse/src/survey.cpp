@@ -65,8 +65,10 @@ class Survey {
     std::optional<TQString> folder_name;
     std::vector<TQFileDescriptor> files;
     for (const TQUniverseDescriptor* listed : in_repository_) {
-      if (folder_name != listed->GetFolderName())
-        files = ListUniverseFiles(folder_name.emplace(listed->GetFolderName()));
+      if (folder_name != listed->GetFolderName()) {
+        folder_name = listed->GetFolderName();
+        files = ListUniverseFiles(*folder_name);
+      }
       TQUniverseDescriptor& universe = known_.emplace_back(*listed);
       const auto file = std::ranges::find_if(
           files, [&](const TQFileDescriptor& each) { return volume_.IsSameName(each.GetName(), universe.GetName()); });

@@ -70,7 +70,8 @@ void TQUniverseManager::ListRepository(bool refresh, TQBusClient* client) {
   GetUser(client).ListUniverses(in_repository_, refresh, client, FetchPurpose::Use);
   std::vector<TQUniverseDescriptor*> listed(in_repository_.begin(), in_repository_.end());
   std::ranges::stable_sort(listed, {}, &TQUniverseDescriptor::GetFolderName);
-  for (int32_t index = 0; TQUniverseDescriptor * universe : listed) {
+  int32_t index = 0;
+  for (TQUniverseDescriptor* universe : listed) {
     SetStatus(*universe, UniverseStatus::Missing);
     Identify(*universe);
     in_repository_.SetAt(index++, universe);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "agentsql/manager_request.h"
 #include "application_kind.h"
 #include "driver_access.h"
 #include "entries.h"

@@ -93,13 +93,13 @@ void TQNewConnectionDialog::Accept() {
 
 TQSuccess TQNewConnectionDialog::Validate(const TQString& layer) {
   TQConnectionFields fields{.network_layer = layer};
-  tq::DriverConnection driver(manager_, fields);
-  if (!driver.IsUsable()) {
+  const TQBorrowedConnection connection = tq::BorrowConnection(manager_, fields);
+  if (!connection.IsUsable()) {
     tq::ShowWarning(this, layer.IsEmpty() ? LoadText(Text::NoDriverChosen) : FormatText(Text::CannotCreate, layer));
     return TQSuccess::Failure();
   }
   options_.text = LoadText(Text::SetUpTitle);
-  const TQSuccess result = driver.SetUp(this, fields, options_);
+  const TQSuccess result = tq::RunSetUp(*connection.Get(), this, fields, options_);
   if (!result) return result;
   tq::SetFields(entry_, fields);
   entry_.SetAccess(ConnectionAccess::Writable);

@@ -105,13 +105,18 @@ void TQConnectionStore::LoadEntries(TQListLPTQFirst& entries) const {
 }
 
 TQConnectionStore::Changes TQConnectionStore::Write(const Changes& changes) {
-  TQContainerTransaction transaction(*top_);
-  uint16_t next_id = next_id_;
-  if (!SaveEntries(changes, next_id) || !WriteNextId(next_id) || !transaction.Commit()) return {};
+  if (!SaveStore(changes)) return {};
   for (TQConnectEntry* entry : changes) {
     if (entry->GetState() == New) entry->SetId(next_id_++);
   }
   return changes;
+}
+
+TQSuccess TQConnectionStore::SaveStore(const Changes& changes) {
+  TQContainerTransaction transaction(*top_);
+  uint16_t next_id = next_id_;
+  if (!SaveEntries(changes, next_id) || !WriteNextId(next_id)) return TQSuccess::Failure();
+  return transaction.Commit();
 }
 
 TQSuccess TQConnectionStore::SaveEntries(const Changes& changes, uint16_t& next_id) {

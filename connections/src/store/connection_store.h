@@ -37,6 +37,7 @@ class TQConnectionStore final : public tq::ConnectionSource {
   TQSuccess CreateStore();
   TQSuccess ReadHeader();
   TQSuccess WriteNextId(uint16_t next_id);
+  TQSuccess SaveStore(const Changes& changes);
   TQSuccess SaveEntries(const Changes& changes, uint16_t& next_id);
   TQSuccess WriteEntry(const TQConnectEntry& entry, uint16_t& next_id, std::set<TQString>& names_to_delete);
 

@@ -1,7 +1,5 @@
 #include "store/repository_source.h"
 
-#include <utility>
-
 #include "agentbus/bus.h"
 #include "application_kind.h"
 #include "entries.h"
@@ -85,8 +83,18 @@ TQSuccess RepositorySource::ReadRepository(TQListLPTQFirst& entries) {
 }
 
 RepositorySource::Changes RepositorySource::Write(const Changes& changes) {
+  Changes written;
+  for (const auto& [entry, record] : WriteRepository(changes)) {
+    entry->SetId(record.GetId());
+    entry->SetOwner(static_cast<int32_t>(record.GetOwner()));
+    written.push_back(entry);
+  }
+  return written;
+}
+
+RepositorySource::Accepted RepositorySource::WriteRepository(const Changes& changes) {
   if (!IsOnline(client_) || !link_->BeginChanges()) return {};
-  std::vector<std::pair<TQConnectEntry*, TQRepositoryConnectRecord>> accepted;
+  Accepted accepted;
   for (TQConnectEntry* entry : changes) {
     TQRepositoryConnectRecord record = MakeRecord(*entry);
     if (WriteRecord(entry->GetState(), record).IsSuccess()) accepted.emplace_back(entry, record);
@@ -94,14 +102,7 @@ RepositorySource::Changes RepositorySource::Write(const Changes& changes) {
   const TQSuccess ended = link_->EndChanges();
   if (!accepted.empty()) client_.GetWord2()->OnRepositoryChanged(link_);
   if (!ended) return {};
-
-  Changes written;
-  for (const auto& [entry, record] : accepted) {
-    entry->SetId(record.GetId());
-    entry->SetOwner(static_cast<int32_t>(record.GetOwner()));
-    written.push_back(entry);
-  }
-  return written;
+  return accepted;
 }
 
 TQSuccess RepositorySource::WriteRecord(ConnectionState state, TQRepositoryConnectRecord& record) {

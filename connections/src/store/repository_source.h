@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "linkdialogs/repository.h"
 #include "store/connection_source.h"
 
@@ -20,10 +23,14 @@ class RepositorySource final : public ConnectionSource {
   Changes Write(const Changes& changes) override;
 
  private:
+  // The entries whose changes the repository has taken, each with the record that it now has there.
+  using Accepted = std::vector<std::pair<TQConnectEntry*, TQRepositoryConnectRecord>>;
+
   TQSuccess ConnectRepository();
   void DisconnectRepository();
   TQSuccess ReadRepository(TQListLPTQFirst& entries);
   bool SeesEverybodysConnections() const;
+  Accepted WriteRepository(const Changes& changes);
   TQSuccess WriteRecord(ConnectionState state, TQRepositoryConnectRecord& record);
 
   const TQBusClient& client_;

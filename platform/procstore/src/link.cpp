@@ -2,12 +2,8 @@
 
 #include <array>
 
-#include "agentbus/bus.h"
 #include "repodefs/rdbms_connect.h"
 #include "sqlhub/catalogue.h"
-#include "sqlhub/connection.h"
-#include "sqlhub/cursor.h"
-#include "sqlhub/manager_client.h"
 
 namespace {
 
@@ -40,7 +36,7 @@ bool ReadItem(TQSqlCursor& cursor, TQProcedureItem& item) {
 }
 
 bool ReadItems(TQSqlCursor& cursor, TQListLPTQFirst& items) {
-  if (!TQSqlIsDone(cursor.ExecProcedures("", "", ""))) return false;
+  if (!TQSqlIsDone(cursor.Open()) || !TQSqlIsDone(cursor.ExecProcedures("", "", ""))) return false;
   TQSuccess fetched;
   for (uint32_t count = 0; TQSqlIsDone(fetched = cursor.Fetch(count));) {
     auto item = std::make_unique<TQProcedureItem>();
@@ -53,39 +49,16 @@ bool ReadItems(TQSqlCursor& cursor, TQListLPTQFirst& items) {
 }  // namespace
 
 std::unique_ptr<TQProcedureLink> TQProcedureLink::Open(const TQRdbmsConnect& definition) {
-  TQBusObjectMessage request(0, "STQ");
-  auto* manager =
-      TQBus_SendMessage(request.SetOpen()).IsSuccess() ? request.GetObjectAs<TQSqlManagerClient>() : nullptr;
-  if (!manager) return nullptr;
-  std::unique_ptr<TQProcedureLink> link(new TQProcedureLink(*manager));
-  if (!link->Connect(definition) || !link->ReadCatalogue()) return nullptr;
+  std::unique_ptr<TQProcedureLink> link(new TQProcedureLink(definition));
+  if (!link->connection_.IsUsable() || !link->connection_.Connect(definition.GetParameters())) return nullptr;
+  const auto cursor = link->connection_.BorrowCursor();
+  if (!cursor || !ReadItems(*cursor, link->procedures_)) return nullptr;
   return link;
 }
 
+TQProcedureLink::TQProcedureLink(const TQRdbmsConnect& definition)
+    : connection_(sql_.GetManager(), definition.GetNetworkLayer(), definition.GetConnect()) {}
+
 TQProcedureLink::~TQProcedureLink() {
   for (const TQFirst* item : procedures_) delete item;
-  if (connection_) {
-    connection_->Disconnect();
-    manager_.ReleaseConnection(connection_);
-  }
-  if (layer_) manager_.ReleaseNetworkLayer(layer_);
-}
-
-bool TQProcedureLink::Connect(const TQRdbmsConnect& definition) {
-  if (!manager_.GetNetworkLayer(layer_, definition.GetNetworkLayer()) ||
-      !manager_.GetConnection(connection_, definition.GetConnect(), layer_)) {
-    return false;
-  }
-  // A driver that has no settings of its own need not be able to take any.
-  if (!connection_->SetParam(definition.GetParameters()) && !definition.GetParameters().IsEmpty()) return false;
-  return TQSqlIsDone(connection_->Connect());
-}
-
-bool TQProcedureLink::ReadCatalogue() {
-  TQSqlCursor* cursor = nullptr;
-  if (!manager_.GetCursor(cursor, connection_)) return false;
-  const bool read = TQSqlIsDone(cursor->Open()) && ReadItems(*cursor, procedures_);
-  cursor->Close();
-  manager_.ReleaseCursor(cursor);
-  return read;
 }

@@ -48,8 +48,8 @@ ColumnType ChooseType(SqlDataType type, uint32_t size, int16_t scale) {
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
   Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 std::optional<double> ParseDouble(std::string_view text) {

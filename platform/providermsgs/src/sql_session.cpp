@@ -2,23 +2,15 @@
 
 #include <utility>
 
-#include "agentbus/bus.h"
+#include "agentsql/manager_request.h"
 #include "error_texts.h"
 #include "promptvars/variable_server.h"
 #include "repodefs/rdbms_connect.h"
-#include "sqlhub/connection.h"
-#include "sqlhub/cursor.h"
-#include "sqlhub/manager_client.h"
+#include "sqlhub/borrowed_connection.h"
 
 using namespace tq::providers;
 
 namespace {
-
-// The agent keeps its one manager for as long as the bus runs.
-TQSqlManagerClient* FindSqlManager(const TQBusClient* client) {
-  TQBusObjectMessage request(client, "STQ");
-  return TQBus_SendMessage(request.SetOpen()).IsSuccess() ? request.GetObjectAs<TQSqlManagerClient>() : nullptr;
-}
 
 TQString ExplainMissingLayer(TQSqlManagerClient& manager, const TQString& name) {
   TQString state;
@@ -30,41 +22,29 @@ TQString ExplainMissingLayer(TQSqlManagerClient& manager, const TQString& name) 
 
 }  // namespace
 
-TQSqlSession::~TQSqlSession() { Disconnect(); }
+TQSqlSession::TQSqlSession(TQBusClient* client) : client_(client) {}
+
+TQSqlSession::~TQSqlSession() = default;
 
 TQSuccess TQSqlSession::Connect(const TQRdbmsConnect& definition) {
-  Disconnect();
-  const TQSuccess result = OpenConnection(definition);
-  if (!result) Disconnect();
-  return result;
-}
+  connection_.reset();
+  sql_ = std::make_unique<TQSqlManagerRequest>(client_);
+  TQSqlManagerClient* manager = sql_->GetManager();
+  if (!manager) return Fail(LoadText(Text::NoSqlManager));
 
-TQSuccess TQSqlSession::OpenConnection(const TQRdbmsConnect& definition) {
-  manager_ = FindSqlManager(client_);
-  if (!manager_) return Fail(LoadText(Text::NoSqlManager));
-  if (!manager_->GetNetworkLayer(layer_, definition.GetNetworkLayer())) {
-    return Fail(ExplainMissingLayer(*manager_, definition.GetNetworkLayer()));
+  const TQString& layer = definition.GetNetworkLayer();
+  auto connection = std::make_unique<TQBorrowedConnection>(manager, layer, definition.GetConnect());
+  if (!connection->HasLayer()) return Fail(ExplainMissingLayer(*manager, layer));
+  if (!connection->IsUsable() || !connection->Connect(definition.GetParameters())) {
+    return Fail(connection->Get() ? TakeErrors(*connection->Get()) : LoadText(Text::Unexplained));
   }
-  if (!manager_->GetConnection(connection_, definition.GetConnect(), layer_)) {
-    return Fail(connection_ ? TakeErrors(*connection_) : LoadText(Text::Unexplained));
-  }
-  // A pooled connection still has its last user's parameters. A driver that has none refuses even the empty text.
-  const bool has_parameters =
-      connection_->SetParam(definition.GetParameters()).IsSuccess() || definition.GetParameters().IsEmpty();
-  return has_parameters && TQSqlIsDone(connection_->Connect()) ? TQSuccess::Ok() : Fail(TakeErrors(*connection_));
-}
-
-void TQSqlSession::Disconnect() {
-  if (connection_) {
-    connection_->Disconnect();
-    manager_->ReleaseConnection(std::exchange(connection_, nullptr));
-  }
-  if (layer_) manager_->ReleaseNetworkLayer(std::exchange(layer_, nullptr));
+  connection_ = std::move(connection);
+  return TQSuccess::Ok();
 }
 
 TQString TQSqlSession::GetDatePattern() {
   TQString pattern;
-  if (!connection_ || !connection_->GetInfo(SqlInfo::DatePattern, pattern) || pattern.IsEmpty()) return {};
+  if (!connection_ || !connection_->Get()->GetInfo(SqlInfo::DatePattern, pattern) || pattern.IsEmpty()) return {};
   return '\'' + pattern + '\'';
 }
 
@@ -96,14 +76,10 @@ TQSuccess TQSqlSession::AskAndSubstitute(TQString& sql, TQVariableServer& variab
 
 TQSuccess TQSqlSession::LoadFrame(const TQString& sql, TQLDB& store, const TQString& frame_name,
                                   const TQLoadProgress& progress) {
-  TQSqlCursor* cursor = nullptr;
-  if (!connection_ || !manager_->GetCursor(cursor, connection_)) return Fail(LoadText(Text::NotConnected));
-  const bool is_executed = TQSqlIsDone(cursor->Open()) && TQSqlIsDone(cursor->ExecDirect(sql));
-  const TQSuccess result =
-      is_executed ? TQLoadFrame(*cursor, store, frame_name, error_, progress) : Fail(TakeErrors(*cursor));
-  cursor->Close();
-  manager_->ReleaseCursor(cursor);
-  return result;
+  const auto cursor = connection_ ? connection_->BorrowCursor() : nullptr;
+  if (!cursor) return Fail(LoadText(Text::NotConnected));
+  if (!TQSqlIsDone(cursor->Open()) || !TQSqlIsDone(cursor->ExecDirect(sql))) return Fail(TakeErrors(*cursor));
+  return TQLoadFrame(*cursor, store, frame_name, error_, progress);
 }
 
 TQSuccess TQSqlSession::Fail(const TQString& reason, uint16_t error_code) {

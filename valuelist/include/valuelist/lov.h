@@ -87,7 +87,7 @@ class TQ_EXPORT TQLov : public TQLovClient {
 
   // False when the requester has no service object to ask.
   virtual bool GetRight(uint32_t right, UserRight& answer) const;
-  // The frame is the store's, and good until the list is next refreshed, purged or closed.
+  // The frame is the store's, and good until the list is next refreshed, purged, edited or closed.
   virtual bool GetResultFrame(TQFrame*& frame, TQArrayTQString& column_names);
 
   TQBusClient* GetRequester() const { return requester_; }
@@ -104,6 +104,8 @@ class TQ_EXPORT TQLov : public TQLovClient {
 
   template <class Use>
   TQSuccess UseProvider(bool existing, Use use);
+  template <class Change>
+  TQSuccess ChangeAndSave(Change change);
   TQSuccess RedefineProvider(bool edited, const TQProviderLink& link);
   TQSuccess RenewProvider();
   TQSuccess RedefineEditedProvider();

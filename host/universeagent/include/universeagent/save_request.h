@@ -26,10 +26,8 @@ struct TQUniverseDefinition {
 
 // Has the example host's "UNIVERS" agent write a universe into a folder of the universes directory:
 //
-//   TQSaveUniverseRequest request(client, {.name = "Sales",
-//                                          .connection = connection,
-//                                          .objects = {{1, "Customer", "City", "SELECT DISTINCT city FROM
-//                                          customer"}}});
+//   const TQUniverseObject city{1, "Customer", "City", "SELECT DISTINCT city FROM customer"};
+//   TQSaveUniverseRequest request(client, {.name = "Sales", .connection = connection, .objects = {city}});
 //   if (!TQBus_SendMessage(request)) return;
 //   Use(request.GetIdentifier());
 //

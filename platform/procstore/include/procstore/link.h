@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "agentsql/manager_request.h"
 #include "corekit/first.h"
 #include "corekit/list.h"
 #include "procstore/item.h"
+#include "sqlhub/borrowed_connection.h"
 
 class TQRdbmsConnect;
-class TQSqlConnection;
-class TQSqlManagerClient;
-class TQSqlNetworkLayer;
 
 // An open connection to a database, and the stored procedures that it has. Deleting the link closes it, which has to
 // happen before the bus stops.
@@ -25,16 +24,12 @@ class TQ_EXPORT TQProcedureLink : public TQFirst {
   // Of TQProcedureItem objects, which the link owns.
   const TQListLPTQFirst& GetProcedures() const { return procedures_; }
   // For calling them.
-  TQSqlConnection& GetConnection() const { return *connection_; }
+  TQSqlConnection& GetConnection() const { return *connection_.Get(); }
 
  private:
-  explicit TQProcedureLink(TQSqlManagerClient& manager) : manager_(manager) {}
+  explicit TQProcedureLink(const TQRdbmsConnect& definition);
 
-  bool Connect(const TQRdbmsConnect& definition);
-  bool ReadCatalogue();
-
-  TQSqlManagerClient& manager_;
-  TQSqlNetworkLayer* layer_ = nullptr;
-  TQSqlConnection* connection_ = nullptr;
+  TQSqlManagerRequest sql_;
+  TQBorrowedConnection connection_;
   TQListLPTQFirst procedures_;
 };

@@ -49,7 +49,9 @@ TQArrayTQString ListColumnNames(TQLDB& store) {
   TQFrame* frame = nullptr;
   if (!store.GetFrame(kFrameName, frame, false)) return names;
   for (TQColumn* column = nullptr; frame->GetColumn(names.GetSize(), column).IsSuccess();) {
-    column->GetName(names[names.Add({})]);
+    TQString name;
+    column->GetName(name);
+    names.Add(name);
   }
   return names;
 }

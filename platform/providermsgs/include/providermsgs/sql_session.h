@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "promptvars/formatting_context.h"
 #include "providermsgs/frame_loader.h"
 
+class TQBorrowedConnection;
 class TQBusClient;
 class TQRdbmsConnect;
-class TQSqlConnection;
-class TQSqlManagerClient;
-class TQSqlNetworkLayer;
+class TQSqlManagerRequest;
 class TQVariableServer;
 
 // The error code when the user has cancelled a query's questions, or could not be asked.
@@ -23,7 +23,7 @@ inline constexpr uint16_t kTQUnansweredPrompt = 100;
 //       !session.LoadFrame(sql, store, "sales")) Report(session.GetErrorText());
 class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
  public:
-  explicit TQSqlSession(TQBusClient* client) : client_(client) {}
+  explicit TQSqlSession(TQBusClient* client);
   TQSqlSession(const TQSqlSession&) = delete;
   TQSqlSession& operator=(const TQSqlSession&) = delete;
   ~TQSqlSession() override;
@@ -45,14 +45,11 @@ class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
   TQString GetDatePattern() override;
 
  private:
-  TQSuccess OpenConnection(const TQRdbmsConnect& definition);
-  void Disconnect();
   TQSuccess AskAndSubstitute(TQString& sql, TQVariableServer& variables);
   TQSuccess Fail(const TQString& reason, uint16_t error_code = 0);
 
   TQBusClient* client_;
-  TQSqlManagerClient* manager_ = nullptr;
-  TQSqlNetworkLayer* layer_ = nullptr;
-  TQSqlConnection* connection_ = nullptr;
+  std::unique_ptr<TQSqlManagerRequest> sql_;
+  std::unique_ptr<TQBorrowedConnection> connection_;  // null unless it is connected
   TQString error_;
 };
