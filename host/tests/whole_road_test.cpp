@@ -208,6 +208,16 @@ TEST(WholeRoad, WhatOneProcessStoresTheNextFindsAgain) {
   EXPECT_THAT(host.ReadSales("second.tq"), ElementsAre("Z\xFCrich|6", "Z\xFCrich|9"));
 }
 
+// The allocator keeps a few freed blocks of each small size at hand, and counts them as in use. Filling that cache
+// first makes its share the same every time.
+size_t CountBytesInUse() {
+  constexpr size_t kLargestCached = 1032, kSizeStep = 16, kBlocksOfEachSize = 16;
+  for (size_t size = kSizeStep / 2; size <= kLargestCached; size += kSizeStep) {
+    const std::vector blocks(kBlocksOfEachSize, std::vector<char>(size));
+  }
+  return mallinfo2().uordblks;
+}
+
 TEST(WholeRoad, AHundredStartsAndStopsLeaveNothingBehind) {
   MakeSalesDatabase();
   WalkTheRoad();
@@ -223,11 +233,11 @@ TEST(WholeRoad, AHundredStartsAndStopsLeaveNothingBehind) {
 
   run(10);  // until the caches of the libraries beneath have filled
   const auto descriptors = count_descriptors();
-  const size_t bytes = mallinfo2().uordblks;
+  const size_t bytes = CountBytesInUse();
   run(100);
   EXPECT_EQ(count_descriptors(), descriptors);
-  // The allocator counts the blocks that it keeps at hand. The sanitizers' leak check is the exact one.
-  EXPECT_LT(mallinfo2().uordblks, bytes + 16 * 1024);
+  // The sanitizers' leak check is the exact one.
+  EXPECT_LT(CountBytesInUse(), bytes + 16 * 1024);
 }
 
 }  // namespace
