@@ -29,6 +29,15 @@ TEST(QueryText, QuotesCharacters) {
   EXPECT_EQ(Format({std::string(40000, '\'')}, VariableType::Character), "");
 }
 
+TEST(QueryText, RefusesABackslashWhereItCouldEndTheLiteral) {
+  struct EscapingDatabase : Database {
+    bool HasPlainBackslash() override { return false; }
+  } database;
+  EXPECT_EQ(Format({"a\\"}, VariableType::Character), "'a\\'");
+  EXPECT_EQ(MakeVariable({"b", "a\\"}, VariableType::Character).FormatValues(&database, false).View(), "");
+  EXPECT_EQ(MakeVariable({"b", "a"}, VariableType::Character).FormatValues(&database, false).View(), "('b','a')");
+}
+
 TEST(QueryText, LetsNothingButANumberThroughAsOne) {
   for (const char* number : {"1", " -1.5 ", "+.5", "2.", "1e-3", "007"}) {
     EXPECT_EQ(Format({number}, VariableType::Number), number);

@@ -46,7 +46,7 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   explicit _TQColumn(ColumnType type = ColumnType::Long, StorageKind storage = StorageKind::OnTheFly);
   ~_TQColumn() override;
 
-  // The column that the spec describes, for the frame to take in; null when there is no such kind.
+  // A new column as described, for the frame to take in; null when there is no such kind.
   static std::unique_ptr<_TQColumn> Create(const TQColumnSpec& spec, _TQFrame& frame);
 
   using TQDependencyNode::GetName;

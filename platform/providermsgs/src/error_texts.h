@@ -18,7 +18,7 @@ enum class Text : uint16_t {
   NoResult,
   TextTooLong,
   ResultTooLarge,
-  QueryTooLong,
+  AnswersDoNotFit,
 };
 
 inline TQString LoadText(Text id, const TQString& subject = {}) {

@@ -48,6 +48,15 @@ TQString TQSqlSession::GetDatePattern() {
   return '\'' + pattern + '\'';
 }
 
+// The driver's own literal shows it: the backslash either stands alone, or is an escape only behind the prefix E.
+bool TQSqlSession::HasPlainBackslash() {
+  if (!connection_) return false;
+  TQString literal = "\\";
+  if (connection_->QuoteValue(literal).IsSuccess()) return literal == R"('\')" || literal == R"(E'\\')";
+  TakeErrors(*connection_);
+  return false;
+}
+
 TQSuccess TQSqlSession::SubstitutePrompts(TQString& sql, TQVariableServer& variables) {
   if (!variables.CollectFromText(sql)) return Fail(LoadText(Text::BadPrompt));
   TQString substituted = sql;
@@ -70,7 +79,7 @@ TQSuccess TQSqlSession::AskAndSubstitute(TQString& sql, TQVariableServer& variab
 
   const TQString& name = variables.GetUnansweredName();
   const TQStdVariable* variable = variables.Find(name);
-  if (!variable) return Fail(LoadText(Text::QueryTooLong));
+  if (!variable) return Fail(LoadText(Text::AnswersDoNotFit));
   return Fail(LoadText(variable->HasValues() ? Text::BadAnswer : Text::Unanswered, name));
 }
 

@@ -61,6 +61,11 @@ class Loading : public SessionTest, public testing::WithParamInterface<std::stri
 
 INSTANTIATE_TEST_SUITE_P(, Loading, testing::Values("SQLite", "PostgreSQL"), [](auto& test) { return test.param; });
 
+TEST_P(Loading, TakesABackslashAsItStands) {
+  EXPECT_TRUE(session_.HasPlainBackslash());
+  EXPECT_THAT(Load(R"(SELECT 'a\' AS t)"), ElementsAre("a\\"));
+}
+
 TEST_P(Loading, MapsTypesAndGivesNullACode) {
   Execute(session_, "CREATE TEMP TABLE t (i INTEGER, d FLOAT8, s VARCHAR(9), day DATE, hour TIME, at TIMESTAMP)");
   Execute(session_,

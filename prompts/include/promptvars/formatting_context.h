@@ -11,4 +11,8 @@ class TQ_EXPORT TQFormattingContext {
   // In the letters y, m, d, h, s and am/pm, with whatever quotes the database wants around a date. Empty leaves the
   // choice to the user's locale.
   virtual TQString GetDatePattern() = 0;
+
+  // False for a database that may take a backslash in a literal for an escape. A value with one is then refused, since
+  // it could end its literal.
+  virtual bool HasPlainBackslash() { return true; }
 };

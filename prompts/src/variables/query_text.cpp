@@ -15,10 +15,12 @@
 namespace tq {
 namespace {
 
-// Nothing for a value that is not of its type.
+// Nothing for a value that is not of its type, or cannot be written safely.
 using Literal = std::optional<std::string>;
 
-Literal WriteCharacters(const TQString& value, bool no_quotes) {
+Literal WriteCharacters(const TQString& value, TQFormattingContext* context, bool no_quotes) {
+  const bool has_backslash = value.Find('\\') != TQString::kNotFound;
+  if (has_backslash && !no_quotes && context && !context->HasPlainBackslash()) return std::nullopt;
   std::string text;
   for (const char c : value.View()) text.append(c == kQuote ? 2 : 1, c);
   return no_quotes ? text : kQuote + text + kQuote;
@@ -95,7 +97,8 @@ Literal WriteVariable(const TQStdVariable& variable, TQFormattingContext* contex
     const DateWriter writer(own_pattern.IsEmpty() && context ? context->GetDatePattern() : own_pattern);
     return WriteValues(variable, no_quotes, writer);
   }
-  return WriteValues(variable, no_quotes, [=](const TQString& value) { return WriteCharacters(value, no_quotes); });
+  return WriteValues(variable, no_quotes,
+                     [=](const TQString& value) { return WriteCharacters(value, context, no_quotes); });
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
   const TQString& GetErrorText() const { return error_; }
 
   TQString GetDatePattern() override;
+  bool HasPlainBackslash() override;
 
  private:
   TQSuccess AskAndSubstitute(TQString& sql, TQVariableServer& variables);
