@@ -119,7 +119,7 @@ std::optional<TQUniverseIdentifier> TQUniverseManager::ResolveIdentifier(TQUnive
   if (known_.FindByIdentifier(wanted)) return wanted;
   const auto mapping = std::ranges::find(mappings_, wanted, &TQUniverseMapping::wanted);
   if (mapping != mappings_.end()) return mapping->resolved;
-  const std::optional<TQUniverseIdentifier> namesake = ChooseNamesake(wanted);
+  std::optional<TQUniverseIdentifier> namesake = ChooseNamesake(wanted);
   if (namesake) mappings_.push_back({wanted, *namesake});
   return namesake;
 }

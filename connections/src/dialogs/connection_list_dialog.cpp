@@ -131,6 +131,7 @@ void TQConnectionListDialog::FillList() {
   if (offered != entries.end()) std::rotate(entries.begin(), offered, offered + 1);
 
   std::vector<RowModel::Row> rows;
+  rows.reserve(entries.size());
   for (const TQConnectEntry* entry : entries) rows.push_back(MakeRow(*entry, GetDriverName(*entry)));
   rows_.Assign(std::move(rows));
   list_.Select(0);
