@@ -1,5 +1,6 @@
 #include "fetch.h"
 
+#include <malloc.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -134,11 +135,14 @@ Comparison CompareFetch(const Application& application, const Sales& sales) {
   const std::string path = application.GetFreshPath("sales.db");
   Database(path).Append(sales);
   const std::string login = "DATABASE=" + path + ';';
-  // The two are close, so they take turns: whatever else the machine does then slows both.
+  // The two are close, so they take turns: whatever else the machine does then slows both. The ODBC driver spends
+  // much of its time in malloc, so neither starts from the heap that the other left.
   std::vector<double> own_times;
   std::vector<double> odbc_times;
   for (int run = 0; run < kRuns; ++run) {
+    malloc_trim(0);
     own_times.push_back(TimeThroughManager(login, Block(sales)));
+    malloc_trim(0);
     odbc_times.push_back(TimeOnOdbc(login, Block(sales)));
   }
   return {"fetch", Median(own_times), Median(odbc_times), kFetchBound};

@@ -25,7 +25,7 @@ bool IsPermutation(std::span<const uint32_t> ranks, uint32_t count) {
 
 }  // namespace
 
-// The text's slot, or the free one where it belongs. The table is never more than half full.
+// The text's slot, or the free one where it belongs. The table is never more than three quarters full.
 TQDomain::Slot& TQDomain::FindSlot(std::string_view text, uint32_t hash) {
   const size_t mask = table_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -47,7 +47,7 @@ void TQDomain::GrowTable() {
 
 uint32_t TQDomain::FindOrAdd(std::string_view text) {
   text = text.substr(0, TQString::kMaxLength);
-  if (2 * size_t{Count()} >= table_.size()) GrowTable();
+  if (4 * size_t{Count()} >= 3 * table_.size()) GrowTable();
   const auto hash = static_cast<uint32_t>(std::hash<std::string_view>()(text));
   Slot& slot = FindSlot(text, hash);
   if (slot.index == Slot::kFree) {

@@ -14,7 +14,7 @@ namespace {
 // The counters of one digit fit the processor's first cache, and a small group its second.
 constexpr int kMaxDigitBits = 11;
 constexpr size_t kMaxSmallGroup = size_t{1} << 15;
-// A small group is sorted as entries: words with the code in their upper half and the item in their lower.
+// A group is sorted as entries: words with the code in their upper half and the item in their lower.
 constexpr int kHalfBits = 32;
 
 using Counters = std::array<uint32_t, size_t{1} << kMaxDigitBits>;
@@ -52,15 +52,15 @@ std::span<uint64_t> SortEntries(std::span<uint64_t> entries, std::span<uint64_t>
 }
 
 // Splits a group by the bits in which its codes differ, and then each of the groups that this leaves. A large one is
-// split by its leading digit alone, so that most of the work is done in the cache and little memory is needed.
+// split by its leading digit alone, so that most of the work is done in the cache. The codes move with their items,
+// because fetching them is what takes longest when there are many.
 class Sorter {
  public:
   Sorter(const SortCodes& source, size_t count)
       : source_(source),
         sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)},
-        codes_(std::min(count, kMaxSmallGroup)),
-        entries_(codes_.size()),
-        spare_entries_(codes_.size()) {
+        codes_(count),
+        spare_entries_(std::min(count, kMaxSmallGroup)) {
     std::iota(sorted_.items.begin(), sorted_.items.end(), 0);
   }
 
@@ -84,42 +84,43 @@ class Sorter {
   };
 
   std::span<uint32_t> GetItems(Group group) { return std::span(sorted_.items).subspan(group.first, group.size); }
+  std::span<uint32_t> GetCodes(Group group) { return std::span(codes_).subspan(group.first, group.size); }
 
-  void Open(Group group) {
+  // Its codes are fetched now and looked at later, so that the waits of many tiny groups for their memory overlap.
+  void Open(Group group, bool has_codes = false) {
     sorted_.opens_group[group.first] = true;
-    if (group.size > 1) pending_.push_back(group);
-  }
-
-  // Calls visit(item, code) for each. The codes of a small group stay in codes_.
-  template <class Visit>
-  void ForEachCode(size_t level, std::span<const uint32_t> items, Visit visit) {
-    for (size_t first = 0; first < items.size(); first += kMaxSmallGroup) {
-      const std::span slice = items.subspan(first, std::min(kMaxSmallGroup, items.size() - first));
-      const std::span codes = std::span(codes_).first(slice.size());
-      source_.Gather(level, slice, codes);
-      for (size_t i = 0; i < slice.size(); ++i) visit(slice[i], codes[i]);
-    }
+    if (group.size == 1 || !source_.HasLevel(group.level, sorted_.items[group.first])) return;
+    if (!has_codes) source_.Gather(group.level, GetItems(group), GetCodes(group));
+    pending_.push_back(group);
   }
 
   void Split(Group group) {
-    const std::span items = GetItems(group);
-    for (; source_.HasLevel(group.level, items.front()); ++group.level) {
-      uint32_t least = UINT32_MAX;
-      uint32_t greatest = 0;
-      ForEachCode(group.level, items, [&](uint32_t, uint32_t code) {
-        least = std::min(least, code);
-        greatest = std::max(greatest, code);
-      });
-      const int bits = BitWidth(greatest - least);
-      if (bits > 0)
-        return group.size <= kMaxSmallGroup ? SplitSmall(group, least, bits) : SplitLarge(group, least, bits);
+    uint32_t least = UINT32_MAX;
+    uint32_t greatest = 0;
+    for (const uint32_t code : GetCodes(group)) {
+      least = std::min(least, code);
+      greatest = std::max(greatest, code);
+    }
+    const int bits = BitWidth(greatest - least);
+    if (bits == 0) {
+      Open({group.first, group.size, group.level + 1});
+    } else if (group.size <= kMaxSmallGroup) {
+      SplitSmall(group, MakeEntries(group, least), bits);
+    } else {
+      SplitLarge(group, MakeEntries(group, least), bits);
     }
   }
 
-  void SplitSmall(Group group, uint32_t least, int bits) {
+  // Their codes count from the least.
+  std::span<uint64_t> MakeEntries(Group group, uint32_t least) {
+    if (entries_.size() < group.size) entries_.resize(group.size);
+    std::ranges::transform(GetCodes(group), GetItems(group), entries_.begin(),
+                           [=](uint32_t code, uint32_t item) { return uint64_t{code - least} << kHalfBits | item; });
+    return std::span(entries_).first(group.size);
+  }
+
+  void SplitSmall(Group group, std::span<uint64_t> entries, int bits) {
     const std::span items = GetItems(group);
-    std::span entries = std::span(entries_).first(group.size);
-    for (size_t i = 0; i < group.size; ++i) entries[i] = uint64_t{codes_[i] - least} << kHalfBits | items[i];
     entries = SortEntries(entries, std::span(spare_entries_).first(group.size), bits);
 
     size_t first = 0;
@@ -132,19 +133,24 @@ class Sorter {
     }
   }
 
-  void SplitLarge(Group group, uint32_t least, int bits) {
+  void SplitLarge(Group group, std::span<const uint64_t> entries, int bits) {
     const std::span items = GetItems(group);
-    spare_items_.assign(items.begin(), items.end());
-    const int shift = std::max(bits - kMaxDigitBits, 0);
-    const auto digit = [=](uint32_t code) { return (code - least) >> shift; };
+    const std::span codes = GetCodes(group);
+    const int bits_left = std::max(bits - kMaxDigitBits, 0);
+    const int shift = kHalfBits + bits_left;
     Counters places{};
-    ForEachCode(group.level, spare_items_, [&](uint32_t, uint32_t code) { ++places[digit(code)]; });
+    for (const uint64_t entry : entries) ++places[entry >> shift];
     CountsToPlaces(places);
-    ForEachCode(group.level, spare_items_, [&](uint32_t item, uint32_t code) { items[places[digit(code)]++] = item; });
+    for (const uint64_t entry : entries) {
+      const uint32_t place = places[entry >> shift]++;
+      items[place] = static_cast<uint32_t>(entry);
+      if (bits_left > 0) codes[place] = static_cast<uint32_t>(entry >> kHalfBits);
+    }
 
+    const size_t level = bits_left > 0 ? group.level : group.level + 1;
     size_t first = 0;
     for (const size_t end : places) {
-      if (end > first) Open({group.first + first, end - first, shift == 0 ? group.level + 1 : group.level});
+      if (end > first) Open({group.first + first, end - first, level}, /*has_codes=*/bits_left > 0);
       first = end;
     }
   }
@@ -152,10 +158,9 @@ class Sorter {
   const SortCodes& source_;
   SortedItems sorted_;
   std::vector<Group> pending_;
-  std::vector<uint32_t> codes_;
-  std::vector<uint64_t> entries_;
+  os::LargeVector<uint32_t> codes_;  // one beside each item
+  os::LargeVector<uint64_t> entries_;
   std::vector<uint64_t> spare_entries_;
-  os::LargeVector<uint32_t> spare_items_;
 };
 
 }  // namespace
