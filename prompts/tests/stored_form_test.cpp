@@ -72,6 +72,7 @@ TEST(StoredForm, StopsAtDamageAndKeepsWhatWasRead) {
   const std::string second_entries[] = {
       "",
       Bytes("0100 'B' 00000000"),                                                           // null
+      Bytes("0100 'B' FFFFFFFF 0E00 'TQListTQString' 00000000"),                            // no variable
       Bytes("0100 'B' 02000000 05000000") + kFields,                                        // the first one again
       Bytes("0100 'A' 01000080 05000000") + kFields,                                        // its name again
       Bytes("0100 'B' 01000080 05000000 0100 'B' 01000000 03000000") + kFields.substr(11),  // no such type

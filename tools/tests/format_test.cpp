@@ -111,11 +111,14 @@ TEST_F(Format, IsStoredAsObjectsWithoutItsPatternText) {
 TEST_F(Format, RefusesDamagedItemLists) {
   const std::string day = "1200 0000 0100";
   for (const std::string& list : {
-           kList + "01000000" + kItem + "2400 0000 0100",  // no such code
-           kList + "FFFFFF7F" + kItem + day,               // more items than data
-           kList + "01000000 00000000",                    // a null item
-           kList + "02000000" + kItem + day + "04000000",  // one item twice
-           kList + "01000000 02000000",                    // the list as its own item
+           kList + "01000000" + kItem + "2400 0000 0100",          // no such code
+           kList + "FFFFFF7F" + kItem + day,                       // more items than data
+           kList + "01000000 00000000",                            // a null item
+           kList + "02000000" + kItem + day + "04000000",          // one item twice
+           kList + "01000000 02000000",                            // the list as its own item
+           kList + "01000000 01000080 00000000",                   // another list as an item
+           kItem + day,                                            // an item for the list
+           std::string("FFFFFFFF 0800 'TQFormat' 00000000 0000"),  // some other class
        }) {
     TQFormat format;
     EXPECT_FALSE(tq::test::RestoreFrom(Bytes(list + "0000"), format)) << list;

@@ -28,10 +28,16 @@ void MergeNames(const std::vector<TQStdVariable*>& variables, Predicate is_wante
   }
 }
 
+bool IsVariableClass(const TQClassRecord& record) {
+  return &record == &TQStdVariable::class_record || (record.base && IsVariableClass(*record.base));
+}
+
 // Null also for a reference to an earlier object, since that has an owner already.
 std::unique_ptr<TQStdVariable> ReadNewVariable(TQArchiveReader& archive) {
   const size_t mark = archive.GetMark();
+  const TQArchiveReader::ClassFilter outer_filter = archive.SetClassFilter(IsVariableClass);
   TQFirst* object = archive.ReadObject();
+  archive.SetClassFilter(outer_filter);
   return std::unique_ptr<TQStdVariable>(archive.GetMark() > mark ? dynamic_cast<TQStdVariable*>(object) : nullptr);
 }
 

@@ -57,25 +57,27 @@ StoredItem ReadItem(TQInArchive& archive) {
 
 bool IsItem(const TQFirst* object) { return object->IsKindOf(&TQTimeFmt::class_record); }
 
+bool IsListOrItemClass(const TQClassRecord& record) {
+  return &record == &TQListLPTQFirst::class_record || &record == &TQTimeFmt::class_record;
+}
+
 // A damaged stream can put anything into the list, or refer to objects that have an owner already. So what the reader
 // has just made must be the list, followed by exactly its items.
 OwnedItems RestoreItems(TQArchiveReader& reader) {
   const size_t mark = reader.GetMark();
-  const TQFirst* object = reader.ReadObject();
-  const std::vector<TQFirst*> created = reader.GetCreatedObjects(mark);
-  auto* list = created.empty() ? nullptr : dynamic_cast<TQListLPTQFirst*>(created.front());
-  if (!list) {
-    if (object) reader.Fail();
-    return nullptr;
-  }
+  const TQArchiveReader::ClassFilter outer_filter = reader.SetClassFilter(IsListOrItemClass);
+  TQFirst* object = reader.ReadObject();
+  reader.SetClassFilter(outer_filter);
+  if (!object) return nullptr;
 
-  const std::span new_items(created.begin() + 1, std::find_if_not(created.begin() + 1, created.end(), IsItem));
-  if (!std::ranges::equal(*list, new_items)) {
-    reader.Fail();
-    list->RemoveAll();
-    for (TQFirst* item : new_items) list->AddTail(item);
+  const std::vector<TQFirst*> created = reader.GetCreatedObjects(mark);
+  auto* list = created.empty() ? nullptr : dynamic_cast<TQListLPTQFirst*>(object);
+  if (list && std::ranges::equal(*list, std::span(created).subspan(1)) && std::ranges::all_of(*list, IsItem)) {
+    return OwnedItems(list);
   }
-  return OwnedItems(list);
+  reader.Fail();
+  for (const TQFirst* stray : created) delete stray;
+  return nullptr;
 }
 
 }  // namespace
