@@ -52,8 +52,8 @@ TQString TQSqlSession::GetDatePattern() {
 bool TQSqlSession::HasPlainBackslash() {
   if (!connection_) return false;
   TQString literal = "\\";
-  if (connection_->QuoteValue(literal).IsSuccess()) return literal == R"('\')" || literal == R"(E'\\')";
-  TakeErrors(*connection_);
+  if (connection_->Get()->QuoteValue(literal).IsSuccess()) return literal == R"('\')" || literal == R"(E'\\')";
+  TakeErrors(*connection_->Get());
   return false;
 }
 
