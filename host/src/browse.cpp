@@ -61,8 +61,9 @@ class Catalogue : public widgets::ItemModel {
     TQString summary;
     summary.Sprintf(CountRows(frame) == 1 ? "%s has %l row" : "%s has %l rows", GetName(frame), CountRows(frame));
     entries_.push_back({.name = GetName(frame), .summary = summary});
-    for (const TQColumn* column : GetColumns(frame))
+    for (const TQColumn* column : GetColumns(frame)) {
       entries_.push_back({GetName(*column), item, GetKind(*column), summary});
+    }
   }
 
   std::vector<Entry> entries_;

@@ -45,11 +45,17 @@ TQFormula* FindOwnFormula(const TQColumn& column) {
   return formula;
 }
 
+// The compiler gives no reason.
+const char* GuessMistake(std::string_view formula) {
+  if (formula.find_first_of("([") == std::string_view::npos) return "a formula is one call, or one cell";
+  if (formula.find(' ') != std::string_view::npos) return "a blank counts as part of a name";
+  return "check its names and brackets";
+}
+
 void Compile(TQFormula& formula, const TQString& text) {
+  if (text.IsEmpty()) throw CommandError("the formula is empty");
   if (formula.SetText(text).IsSuccess()) return;
-  const bool has_blank = text.View().find(' ') != std::string_view::npos;
-  throw CommandError("the formula " + ToTerminal(text) + " does not compile",
-                     has_blank ? "a blank counts as part of a name" : "check its names and brackets");
+  throw CommandError("the formula " + ToTerminal(text) + " does not compile", GuessMistake(text.View()));
 }
 
 const _TQInstruction& GetCall(const TQFormula& compiled) {

@@ -47,6 +47,7 @@ TQString SubstitutePrompts(TQString sql, TQVariableServer& variables, TQSqlSessi
 }  // namespace
 
 Query::Query(const TQString& sql) : sql_(sql) {
+  if (sql_.View().find_first_not_of(" \t\r\n") == std::string_view::npos) throw CommandError("the query is empty");
   // The prompts come first, so that the file's answers go to variables that know whether they take several values.
   if (!variables_.CollectFromText(sql_)) throw CommandError("the query has a malformed prompt; see docs/prompts.md");
   const TQFileDescriptor* file = Application::GetClient()->GetWord6()->GetVarsFile();

@@ -4,6 +4,7 @@
 
 #include "run_host.h"
 #include "sales_database.h"
+#include "support/virtual_desktop.h"
 
 namespace tq::test {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(HostDocument, CountsRowsAndAlignsThemOnATerminal) {
   EXPECT_THAT(on_terminal({"show", kDocument, "sales"}), HasSubstr("Bern           4      8\r\n"));
 }
 
+TEST_F(HostDocument, IsBrowsedInAWindowThatDoesNotHoldTheFile) {
+  const VirtualDesktop desktop;
+  ASSERT_TRUE(desktop.IsRunning());
+  std::filesystem::rename(SandboxPath(kDocument), SandboxPath("browsed.tq"));
+  const HostRun run = RunInShell("export DISPLAY=" + *os::GetEnvironmentVariable("DISPLAY") + "; " +
+                                 GetHostCommand({"browse", "browsed.tq"}) + " & trap 'kill $!' EXIT; " +
+                                 "timeout 100 xdotool search --sync --onlyvisible --name browsed.tq && " +
+                                 GetHostCommand({"frame", "browsed.tq", "new", "SORT(sales)"}) + " && kill -0 $!");
+  EXPECT_TRUE(run.succeeded) << run.errors;
+}
+
 TEST_F(HostDocument, FormulasFollowEveryChange) {
   OutputOf({"column", kDocument, "sorted", "rank", "long", "ADD(PUSH_CURRENT_INDEX(),1)"});
   OutputOf({"query", kDocument, "sales", database_, "SELECT * FROM sales WHERE quantity < 9"});
@@ -72,6 +84,10 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"column", kDocument, "sales", "twice", "long", "ADD(1, 2)"}, "ADD(1, 2) does not compile"},
       {{"column", kDocument, "sales", "new", "huge", "ADD(1,2)"}, "no type \"huge\""},
       {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "\"Ω\" is not in code page"},
+      {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
+      {{"column", kDocument, "sales", "new", "long", "7"}, "one call, or one cell"},
+      {{"browse", kDocument}, "no display"},
+      {{"query", kDocument, "sales", database_, " \n"}, "the query is empty"},
       {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
       {{"query", kDocument, "sales", database_, "SELECT city FROM sales"}, "does not suit the computed columns"},
       {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"}, "\"How many?\""},

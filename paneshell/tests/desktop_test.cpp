@@ -7,7 +7,7 @@
 
 #include "cfgregistry/configuration.h"
 #include "sample_host.h"
-#include "virtual_desktop.h"
+#include "support/virtual_desktop.h"
 #include "widgetkit/window_system.h"
 
 namespace tq::test {

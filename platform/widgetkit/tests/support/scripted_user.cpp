@@ -100,11 +100,6 @@ void ScriptedUser::RunPopup(PopupList& list) {
   TakeFirst(popup_scripts_)(list);
 }
 
-void ScriptedUser::ShowBusy(bool busy) {
-  busy_ = busy;
-  if (busy) ++times_busy_;
-}
-
 std::unique_ptr<IconPeer> ScriptedUser::ShowIcon(const Image&, const std::string& tip, std::function<void()> on_click) {
   struct Peer : IconPeer {
     std::shared_ptr<Icon> icon;

@@ -50,7 +50,6 @@ class ScriptedUser : public widgets::Backend {
   const std::vector<std::string>& GetStatusTexts() const { return status_texts_; }
   const std::vector<uint32_t>& GetHelpIds() const { return help_ids_; }
   bool IsBusy() const { return busy_; }
-  int GetTimesBusy() const { return times_busy_; }
 
   // The notification area.
   std::vector<std::string> GetIconTips() const;
@@ -71,7 +70,7 @@ class ScriptedUser : public widgets::Backend {
   std::unique_ptr<widgets::PanelPeer> OpenFrame(widgets::Frame&) override;
   void RunPopup(widgets::PopupList& list) override;
   std::optional<widgets::Font> GetSystemFont() override { return system_font_; }
-  void ShowBusy(bool busy) override;
+  void ShowBusy(bool busy) override { busy_ = busy; }
   void ShowStatusText(const std::string& text) override { status_texts_.push_back(text); }
   std::unique_ptr<widgets::IconPeer> ShowIcon(const widgets::Image& image, const std::string& tip,
                                               std::function<void()> on_click) override;
@@ -86,7 +85,6 @@ class ScriptedUser : public widgets::Backend {
   std::vector<uint32_t> help_ids_;
   std::vector<std::weak_ptr<Icon>> icons_;
   bool busy_ = false;
-  int times_busy_ = 0;
   widgets::Backend* previous_;
 };
 

@@ -1,4 +1,4 @@
-#include "virtual_desktop.h"
+#include "support/virtual_desktop.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
