@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -59,7 +60,6 @@ class TQHashMap {
  private:
   struct Node {
     value_type entry;
-    Node* next_in_index = nullptr;
     Node* next = nullptr;
     Node* previous = nullptr;
     uint16_t bucket = 0;
@@ -113,11 +113,11 @@ class TQHashMap {
   void SetAt(const Key& key, Value value) { (*this)[key] = std::move(value); }
 
   bool RemoveKey(const Key& key) {
-    Node* node = FindNode(key);
+    if (IsEmpty()) return false;
+    const size_t place = FindPlace(key, IndexHashOf(key));
+    Node* node = index_[place].node;
     if (!node) return false;
-    Node** link = &index_[SlotOf(key)];
-    while (*link != node) link = &(*link)->next_in_index;
-    *link = node->next_in_index;
+    FreePlace(place);
     (node->previous ? node->previous->next : buckets_[node->bucket]) = node->next;
     if (node->next) node->next->previous = node->previous;
     pool_.Destroy(node);
@@ -156,8 +156,8 @@ class TQHashMap {
     if (bucket_count == 0) return;
     bucket_count_ = bucket_count;
     buckets_.assign(bucket_count_, nullptr);
-    for (Node* chain : index_) {
-      for (Node* node = chain; node; node = node->next_in_index) LinkIntoBucket(node);
+    for (const Slot& slot : index_) {
+      if (slot.node) LinkIntoBucket(slot.node);
     }
   }
 
@@ -166,7 +166,12 @@ class TQHashMap {
   TQPosition AddKey(const Key& key) { return reinterpret_cast<TQPosition>(FindOrAddNode(key)); }
 
  private:
-  using Index = tq::os::LargeVector<Node*>;
+  // The index is open-addressed. With the hashes in it, neither a search nor growth has to visit other keys' nodes.
+  struct Slot {
+    Node* node = nullptr;  // null in a free slot
+    uint64_t hash = 0;
+  };
+  using Index = tq::os::LargeVector<Slot>;
 
   static constexpr uint16_t kDefaultBucketCount = 17;
   static constexpr size_t kSmallestIndex = 8;
@@ -175,37 +180,54 @@ class TQHashMap {
   static Value* ValueOf(Node* node) { return node ? &node->entry.second : nullptr; }
 
   // Fibonacci hashing: the top bits of the product depend on every bit of the hash.
-  size_t SlotOf(const Key& key) const {
+  static uint64_t IndexHashOf(const Key& key) {
     constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    return Traits::IndexHash(key) * kGoldenRatio >> (std::countl_zero(index_.size()) + 1);
+    return Traits::IndexHash(key) * kGoldenRatio;
   }
+  size_t HomeOf(uint64_t hash) const { return hash >> (std::countl_zero(index_.size()) + 1); }
+  size_t Wrap(size_t place) const { return place & (index_.size() - 1); }
 
-  Node* FindNode(const Key& key) const {
-    Node* node = index_.empty() ? nullptr : index_[SlotOf(key)];
-    while (node && !(node->entry.first == key)) node = node->next_in_index;
-    return node;
-  }
-
-  Node* FindOrAddNode(const Key& key) {
-    if (Node* node = FindNode(key)) return node;
-    if (static_cast<size_t>(count_) == index_.size()) GrowIndex();
-    buckets_.resize(bucket_count_);
-    Node* node = pool_.Create(value_type(key, Value()));
-    LinkIntoIndex(node);
-    LinkIntoBucket(node);
-    ++count_;
-    return node;
-  }
-
-  void GrowIndex() {
-    Index old_index(std::max(2 * index_.size(), kSmallestIndex));
-    old_index.swap(index_);
-    for (Node* node : old_index) {
-      while (node) LinkIntoIndex(std::exchange(node, node->next_in_index));
+  // Of the key's slot, or of the free one where it belongs.
+  size_t FindPlace(const Key& key, uint64_t hash) const {
+    for (size_t place = HomeOf(hash);; place = Wrap(place + 1)) {
+      const Slot& slot = index_[place];
+      if (!slot.node || (slot.hash == hash && slot.node->entry.first == key)) return place;
     }
   }
 
-  void LinkIntoIndex(Node* node) { node->next_in_index = std::exchange(index_[SlotOf(node->entry.first)], node); }
+  // Moves up the later slots whose search would otherwise end at the gap.
+  void FreePlace(size_t gap) {
+    for (size_t place = Wrap(gap + 1); index_[place].node; place = Wrap(place + 1)) {
+      if (Wrap(place - HomeOf(index_[place].hash)) < Wrap(place - gap)) continue;
+      index_[gap] = index_[place];
+      gap = place;
+    }
+    index_[gap] = Slot();
+  }
+
+  Node* FindNode(const Key& key) const { return IsEmpty() ? nullptr : index_[FindPlace(key, IndexHashOf(key))].node; }
+
+  Node* FindOrAddNode(const Key& key) {
+    if (4 * static_cast<size_t>(count_) >= 3 * index_.size()) GrowIndex();
+    const uint64_t hash = IndexHashOf(key);
+    Slot& slot = index_[FindPlace(key, hash)];
+    if (slot.node) return slot.node;
+    buckets_.resize(bucket_count_);
+    slot = {pool_.Create(value_type(key, Value())), hash};
+    LinkIntoBucket(slot.node);
+    ++count_;
+    return slot.node;
+  }
+
+  void GrowIndex() {
+    const Index old_index = std::exchange(index_, Index(std::max(2 * index_.size(), kSmallestIndex)));
+    for (const Slot& slot : old_index) {
+      if (!slot.node) continue;
+      size_t place = HomeOf(slot.hash);
+      while (index_[place].node) place = Wrap(place + 1);
+      index_[place] = slot;
+    }
+  }
 
   void LinkIntoBucket(Node* node) {
     node->bucket = static_cast<uint16_t>(HashKey(node->entry.first)) % bucket_count_;
@@ -222,7 +244,7 @@ class TQHashMap {
 
   TQNodePool<Node> pool_;
   std::vector<Node*> buckets_;  // empty until the first entry
-  Index index_;                 // its size is a power of two
+  Index index_;                 // its size is a power of two, and it is at most three quarters full
   int32_t count_ = 0;
   uint16_t bucket_count_ = kDefaultBucketCount;
 };

@@ -24,18 +24,21 @@ template <class T>
 struct LargeAllocator {
   using value_type = T;
 
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers
+  static constexpr size_t kElementSize = sizeof(T);
+
   LargeAllocator() = default;
   template <class Other>
   LargeAllocator(const LargeAllocator<Other>&) {}
 
   T* allocate(size_t count) {
-    return IsLarge(count) ? static_cast<T*>(AllocateLargeBlock(count * sizeof(T)))
+    return IsLarge(count) ? static_cast<T*>(AllocateLargeBlock(count * kElementSize))
                           : std::allocator<T>().allocate(count);
   }
   void deallocate(T* block, size_t count) {
-    IsLarge(count) ? FreeLargeBlock(block, count * sizeof(T)) : std::allocator<T>().deallocate(block, count);
+    IsLarge(count) ? FreeLargeBlock(block, count * kElementSize) : std::allocator<T>().deallocate(block, count);
   }
-  static bool IsLarge(size_t count) { return count >= kSmallestLargeBlock / sizeof(T); }
+  static bool IsLarge(size_t count) { return count >= kSmallestLargeBlock / kElementSize; }
 
   friend bool operator==(LargeAllocator, LargeAllocator) { return true; }
 };

@@ -6,7 +6,31 @@
 #include <cstdint>
 #include <new>
 
+// Each compiler has its own way to tell.
+#if defined(__SANITIZE_ADDRESS__)
+#define TQ_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TQ_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace tq::os {
+
+#ifdef TQ_ADDRESS_SANITIZER
+
+// The sanitizer watches only the blocks of the ordinary allocator.
+void* AllocateLargeBlock(size_t size) {
+  // It would end the process over a block that the system refuses.
+  const auto all_memory = static_cast<size_t>(sysconf(_SC_PHYS_PAGES) * getpagesize());
+  if (size > all_memory) throw std::bad_alloc();
+  return std::allocator<char>().allocate(size);
+}
+
+void FreeLargeBlock(void* block, size_t size) { std::allocator<char>().deallocate(static_cast<char*>(block), size); }
+
+#else
+
 namespace {
 
 constexpr size_t kHugePage = 2 * 1024 * 1024;
@@ -39,5 +63,7 @@ void* AllocateLargeBlock(size_t size) {
 }
 
 void FreeLargeBlock(void* block, size_t size) { munmap(block, GetMappedSize(size)); }
+
+#endif
 
 }  // namespace tq::os
