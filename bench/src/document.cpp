@@ -47,7 +47,7 @@ Application::~Application() {
 }
 
 std::string Application::GetFreshPath(const std::string& name) const {
-  const std::string path = folder_ + '/' + name;
+  std::string path = folder_ + '/' + name;
   std::filesystem::remove(path);
   return path;
 }

@@ -94,7 +94,8 @@ std::vector<TQColumn*> GetColumns(const TQFrame& frame) {
     if (frame.GetColumn(index, column).IsSuccess() && GetName(*column) != kGroupCounter) columns.push_back(column);
   }
   // A set operator appends its columns anew at each refresh, behind the computed ones.
-  std::ranges::stable_partition(columns, [](const TQColumn* column) { return !FindOwnFormula(*column); });
+  std::stable_partition(columns.begin(), columns.end(),
+                        [](const TQColumn* column) { return !FindOwnFormula(*column); });
   return columns;
 }
 
