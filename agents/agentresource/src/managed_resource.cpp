@@ -40,4 +40,8 @@ void TQManagedResource::RemoveUse(const TQBusClient* client) {
   if (use != uses_.end() && --use->count == 0) uses_.erase(use);
 }
 
+void TQManagedResource::RemoveUser(const TQBusClient* client) {
+  std::erase_if(uses_, [client](const TQResourceUse& use) { return use.client == client; });
+}
+
 }  // namespace tq::resources

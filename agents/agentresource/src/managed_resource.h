@@ -32,6 +32,8 @@ class TQManagedResource {
   void AddUse(TQBusClient& client);
   // A client whose last use goes is no longer a user.
   void RemoveUse(const TQBusClient* client);
+  // Removes every use of the client.
+  void RemoveUser(const TQBusClient* client);
 
   // Null while it is not locked.
   TQBusClient* GetLockHolder() const { return lock_.holder; }

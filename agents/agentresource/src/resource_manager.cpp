@@ -167,7 +167,8 @@ Outcome ResourceManager::Release(TQResourceMessage& request, TQManagedResource& 
     request.SetResource(&managed.GetShared());
     if (!ForwardToOwner(request)) return TQSuccess::Failure();
   }
-  return EndUse(request, managed);
+  managed.RemoveUse(requester);
+  return Drop(request, managed);
 }
 
 Outcome ResourceManager::Close(TQResourceMessage& request, TQManagedResource& managed) {
@@ -176,13 +177,16 @@ Outcome ResourceManager::Close(TQResourceMessage& request, TQManagedResource& ma
   if (managed.GetUserCount() > 1) return ResourceError::InUse;
   // The lock stays off even if the owner refuses.
   if (managed.IsLockedBy(requester, request.GetResource())) managed.Unlock();
+  // The owner deletes what it made, and not the update copy that the request may hold.
+  request.SetResource(&managed.GetShared());
   if (!ForwardToOwner(request)) return TQSuccess::Failure();
-  return EndUse(request, managed);
+  // The document is gone, however often its user had opened it.
+  managed.RemoveUser(requester);
+  return Drop(request, managed);
 }
 
 // By now the owner may have deleted the document, and its key with it.
-Outcome ResourceManager::EndUse(TQResourceMessage& request, TQManagedResource& managed) {
-  managed.RemoveUse(request.GetClient());
+Outcome ResourceManager::Drop(TQResourceMessage& request, TQManagedResource& managed) {
   if (managed.GetUserCount() == 0) table_.erase(managed.GetKey());
   request.ClearResource();
   return TQSuccess::Ok();

@@ -42,7 +42,8 @@ class ResourceManager {
   Outcome Unlock(TQResourceMessage& request, TQManagedResource& managed);
   Outcome Save(TQResourceMessage& request, TQManagedResource& managed);
 
-  Outcome EndUse(TQResourceMessage& request, TQManagedResource& managed);
+  // Forgets the document once it has no user left.
+  Outcome Drop(TQResourceMessage& request, TQManagedResource& managed);
   void Refile(TQManagedResource& managed, const std::string& key);
   std::shared_ptr<TQManagedResource> Find(const std::string& key) const;
 

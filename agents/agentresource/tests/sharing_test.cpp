@@ -83,6 +83,16 @@ TEST_F(ResourceSharing, ClosesOnlyForTheOnlyUser) {
   EXPECT_EQ(Send(ann_.request.SetReleaseAgent(nullptr)), kDone);
 }
 
+TEST_F(ResourceSharing, AClosedDocumentIsGoneHoweverOftenItWasOpenedAndWhileLocked) {
+  TQResource same_name(*shared_);
+  ann_.Open(OpenFile());
+  ASSERT_EQ(ann_.Lock(), kDone);
+  EXPECT_EQ(ann_.Close(), kDone);
+  EXPECT_TRUE(notes_.empty());
+  EXPECT_EQ(ann_.GetNote(), nullptr);
+  EXPECT_EQ(Send(ann_.request.SetCommand6(nullptr, &same_name)), NotOpen);
+}
+
 TEST_F(ResourceSharing, ReadsAHeaderForAnyoneAndJoinsOnlyTheSamePerson) {
   TQResourceMessage anonymous(0);
   ASSERT_EQ(Send(anonymous.SetGetContext(OpenFile())), kDone);
