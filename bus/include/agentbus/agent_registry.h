@@ -65,6 +65,10 @@ class TQ_EXPORT TQAgentRegistry : public TQFirst {
   TQPosition MoveToFront(TQRegisteredAgent* entry);
   TQPosition MoveToFront(const TQString& line) { return MoveToFront(FindByLine(line)); }
 
+  // They do nothing.
+  TQSuccess Reserved1(uint32_t, uint32_t) { return TQSuccess::Ok(); }
+  TQSuccess Reserved2(uint32_t, uint32_t) { return TQSuccess::Ok(); }
+
  private:
   struct ReleasedAgent {
     bool operator==(const ReleasedAgent&) const = default;
