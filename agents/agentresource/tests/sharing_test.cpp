@@ -91,6 +91,8 @@ TEST_F(ResourceSharing, AClosedDocumentIsGoneHoweverOftenItWasOpenedAndWhileLock
   EXPECT_TRUE(notes_.empty());
   EXPECT_EQ(ann_.GetNote(), nullptr);
   EXPECT_EQ(Send(ann_.request.SetCommand6(nullptr, &same_name)), NotOpen);
+  ASSERT_EQ(bob_.Open(OpenFile()), kDone);
+  EXPECT_EQ(bob_.GetNote(), &notes_.back());
 }
 
 TEST_F(ResourceSharing, ReadsAHeaderForAnyoneAndJoinsOnlyTheSamePerson) {
