@@ -36,6 +36,14 @@ TEST_F(HostDocument, ListsAndPrintsItsFrames) {
   EXPECT_EQ(Show("odd"), "text\na\\t\\n\\x1b\\\\\n");
 }
 
+TEST_F(HostDocument, CountsAndAveragesPassOverTheNullsOfAQuery) {
+  OutputOf({"query", kDocument, "few", database_, "SELECT quantity FROM sales WHERE city <> 'Zürich'"});
+  for (const auto& [aggregation, shown] : {std::pair{"COUNT", "quantity\n1\n"}, {"AVERAGE", "quantity\n4\n"}}) {
+    OutputOf({"frame", kDocument, aggregation, "PROJECTION(few,/quantity,\"" + std::string(aggregation) + "\")"});
+    EXPECT_EQ(Show(aggregation), shown);
+  }
+}
+
 TEST_F(HostDocument, CountsRowsAndAlignsThemOnATerminal) {
   const auto on_terminal = [](const Words& arguments) {
     return RunInShell("script -qec " + QuoteForShell(GetHostCommand(arguments)) + " /dev/null").output;

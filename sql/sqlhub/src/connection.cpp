@@ -215,8 +215,8 @@ bool Connection::ReleaseCursor(const TQSqlCursor* cursor) {
 
 bool Connection::HasTimedOut() const {
   const int32_t time_out = idle_minutes_;
-  // Without a time-out the clock has no say: it may have been set back.
-  if (time_out <= 0) return time_out == 0;
+  // Only kNeverIdle keeps a connection for good. Below 1 the clock has no say: it may have been set back.
+  if (time_out <= 0) return time_out != kNeverIdle;
   return std::chrono::floor<std::chrono::minutes>(os::GetCurrentTime() - last_use_).count() >= time_out;
 }
 

@@ -17,6 +17,11 @@ TEST_F(SqlPool, KeepsNothingWithoutATimeOut) {
   EXPECT_EQ(Calls(connection->Disconnect()), "Disconnect");
   EXPECT_EQ(Calls(manager_->ReleaseConnection(connection)), "DeleteConnection");
   EXPECT_EQ(Calls(manager_->ReleaseConnection(Connect())), "Disconnect DeleteConnection");
+
+  // Any time-out below 0 but kNeverIdle has always passed.
+  connection = Connect(-2);
+  EXPECT_EQ(Calls(connection->Disconnect()), "");
+  EXPECT_EQ(Calls(manager_->ReleaseConnection(connection)), "Disconnect DeleteConnection");
 }
 
 TEST_F(SqlPool, HandsAnIdleConnectionToTheSameLoginOnly) {

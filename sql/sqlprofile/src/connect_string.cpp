@@ -10,14 +10,14 @@ namespace {
 
 size_t OffsetIn(std::string_view text, std::string_view part) { return static_cast<size_t>(part.data() - text.data()); }
 
-// Writes the open value anew, so that a backslash at its end cannot take the separator for itself.
+// A backslash that ends the open item, be it in a value or in a key without one, stands for itself. It is doubled, so
+// that it cannot take the separator for itself.
 void CloseLastItem(std::string& text, std::string_view separator) {
   const std::vector<ConnectItem> items = tq::ScanItems(text, separator);
   if (items.empty() || items.back().closed) return;
-  const std::string_view value = items.back().value;
-  if (value.ends_with('\\')) {
-    text.replace(OffsetIn(text, value), value.size(), tq::EscapeValue(tq::UnescapeValue(value, separator), separator));
-  }
+  const size_t last_other = text.find_last_not_of('\\');
+  const size_t backslashes = text.size() - (last_other == std::string::npos ? 0 : last_other + 1);
+  if (backslashes % 2 != 0) text += '\\';
   text += separator;
 }
 

@@ -18,6 +18,7 @@ TEST(ConnectString, SetsOneItemAndLeavesTheOthers) {
       {"A=1", false, "A=1;KEY=v;"},
       {"KEY=old", true, "KEY=v;"},
       {R"(A=C:\)", false, R"(A=C:\\;KEY=v;)"},
+      {R"(A=1;C:\)", false, R"(A=1;C:\\;KEY=v;)"},
   };
   for (const auto& [before, replaces, after] : cases) {
     TQConnectString text(before);

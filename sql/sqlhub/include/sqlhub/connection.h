@@ -60,7 +60,8 @@ class TQ_EXPORT TQSqlConnection : public TQFirst {
   virtual TQSuccess DisconnectDriver() = 0;
 
   // For how many minutes the driver connection is kept once it is disconnected or released, or kNeverIdle. With 0, as
-  // at first, nothing is pooled. A pooled connection keeps its options and any open transaction for its next user.
+  // at first, nothing is pooled; any other value below 0 lets the next cleanup end it. A pooled connection keeps its
+  // options and any open transaction for its next user.
   virtual int32_t GetIdleTimeOut() const = 0;
   virtual void SetIdleTimeOut(int32_t minutes) = 0;
 
