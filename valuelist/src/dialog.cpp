@@ -14,6 +14,7 @@ using namespace tq::widgets;
 namespace {
 
 constexpr uint32_t kHelpId = 3586;
+constexpr char kDialogName[] = "Display LOV Dlg";
 constexpr char kTreeImage[] = "valuelist/15402.png";
 constexpr char kTableImage[] = "valuelist/15403.png";
 constexpr char kNodeImages[] = "valuelist/3999.png";
@@ -40,6 +41,7 @@ TQLovDialog::TQLovDialog(Window* parent, TQLov& list, int32_t qualification, Lov
       shows_table_(show_mode == LovShowMode::Table),
       table_model_(list),
       tree_model_(list, qualification) {
+  SetName(kDialogName);
   SetHelpId(kHelpId);
   table_.SetModel(&table_model_);
   tree_.SetModel(&tree_model_);

@@ -34,6 +34,7 @@ TEST_F(ListDialog, GroupsOnlyRowsThatFollowEachOther) {
                     {"Lyon", "France", "South"}};
   Inspect([](DialogDriver& dialog) {
     EXPECT_EQ(dialog.GetTitle(), "List of Values City");
+    EXPECT_EQ(dialog.GetName(), "Display LOV Dlg");
     EXPECT_FALSE(dialog.IsVisible(kTable));
     EXPECT_THAT(dialog.GetRows(kTree),
                 ElementsAre("", "  ", "    Nowhere", "France", "  North", "    Paris", "    Lille", "  South",

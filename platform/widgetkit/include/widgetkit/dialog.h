@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "os/export.h"
 #include "widgetkit/event.h"
@@ -47,6 +48,10 @@ class TQ_EXPORT Dialog : public Window {
   // The topic of the Help button and of F1.
   void SetHelpId(uint32_t help_id) { help_id_ = help_id; }
 
+  // What the window system knows the dialog by, whatever its title says; set it before the dialog runs.
+  const std::string& GetName() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
   // Gives the dialog the height that its visible controls need. Its place and width stay.
   void FitHeight();
 
@@ -64,6 +69,7 @@ class TQ_EXPORT Dialog : public Window {
   void Deliver(const Event& event) final;
 
   std::string template_name_;
+  std::string name_;
   uint32_t help_id_ = 0;
   std::string help_text_;
   bool open_ = false;

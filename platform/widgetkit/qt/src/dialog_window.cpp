@@ -22,6 +22,9 @@ class DialogWindow : public QDialog, public WindowPeer {
     BuildLayout(root, *this);
     if (auto* ok = qobject_cast<QPushButton*>(FindControlWidget(*this, kOkButton))) ok->setDefault(true);
     dialog_.SetPeer(this);
+    // A window manager may remember where each kind of dialog was placed.
+    setObjectName(ToQString(dialog_.GetName()));
+    setWindowRole(objectName());
     RestoreFocus();
     UpdateTitle();
     ensurePolished();

@@ -182,6 +182,15 @@ TEST_F(QtDialog, GuardsItsTextFields) {
   });
 }
 
+TEST_F(QtDialog, GoesByItsNameWhateverItsTitle) {
+  dialog_.SetName("Sample Dlg");
+  dialog_.SetTitle("A sample");
+  Inspect([&] {
+    EXPECT_EQ(GetTopWindow().objectName(), "Sample Dlg");
+    EXPECT_EQ(GetTopWindow().windowRole(), "Sample Dlg");
+  });
+}
+
 TEST_F(QtDialog, ShortensALongLabelAndKeepsItWholeInATooltip) {
   Inspect([&] {
     EXPECT_TRUE(GetWidget(Sample::kQuestion).toolTip().isEmpty());

@@ -41,6 +41,7 @@ class DialogDriver {
 
   bool IsOpen() const { return dialog_.IsRunning(); }
   const std::string& GetTitle() const { return dialog_.GetTitle(); }
+  const std::string& GetName() const { return dialog_.GetName(); }
   ControlId GetFocus() const { return dialog_.GetFocus(); }
 
   // For a drop-down, the chosen option.
