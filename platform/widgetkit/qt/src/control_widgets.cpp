@@ -1,5 +1,6 @@
 #include "control_widgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,9 +148,23 @@ class FieldWidget : public Mirror<TextField, QLineEdit> {
     if (aspect == Aspect::Style) {
       setReadOnly(GetControl().IsReadOnly());
       setEchoMode(GetControl().IsMasked() ? Password : Normal);
+      ShowWhetherTypingCounts();
     }
     // Setting the same text again would lose the caret and what can be undone.
     if (const QString wanted = ToQString(GetControl().GetText()); wanted != text()) setText(wanted);
+  }
+
+  // Most styles draw a read-only field like any other, and the user would type into it in vain. So it takes the
+  // colour of the dialog instead, and follows the theme in every other respect.
+  void ShowWhetherTypingCounts() {
+    QPalette colours;
+    if (isReadOnly()) colours.setBrush(QPalette::Base, QApplication::palette(this).window());
+    setPalette(colours);
+  }
+
+  void changeEvent(QEvent* event) override {
+    Mirror::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) ShowWhetherTypingCounts();
   }
 };
 

@@ -174,9 +174,15 @@ TEST_F(QtDialog, GuardsItsTextFields) {
     };
     EXPECT_EQ(paste("a"), "a");
     EXPECT_EQ(paste("b\u4E2D"), "a");
+    const auto looks_read_only = [] {
+      const QPalette& colours = GetWidget(Sample::kName).palette();
+      return colours.color(QPalette::Base) == colours.color(QPalette::Window);
+    };
+    EXPECT_FALSE(looks_read_only());
     dialog_.name.SetReadOnly(true);
     EXPECT_EQ(paste("c"), "a");
     EXPECT_EQ(GetWidget<QLineEdit>(Sample::kName).text(), "a");
+    EXPECT_TRUE(looks_read_only());
     dialog_.name.SetMasked(true);
     EXPECT_NE(GetWidget<QLineEdit>(Sample::kName).displayText(), "a");
   });
