@@ -200,6 +200,7 @@ TEST_F(Prompting, ListDialogConfirmsOnlyForSeveralValues) {
     variable.SetMultiValue(multi_value);
     user.ExpectDialog([&](DialogDriver& list) {
       EXPECT_EQ(list.GetRows(kAllowedValuesList), (Texts{"b", "a"}));
+      EXPECT_EQ(list.GetSelectedTexts(kAllowedValuesList), multi_value ? Texts{"a"} : Texts());
       EXPECT_EQ(list.Get<widgets::ItemView>(kAllowedValuesList).GetSelectionMode(),
                 multi_value ? widgets::SelectionMode::Multiple : widgets::SelectionMode::Single);
       Choose({"a"})(list);

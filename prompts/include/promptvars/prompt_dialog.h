@@ -7,7 +7,8 @@
 
 class TQStdVariable;
 
-// Shows the allowed values of a TQStdVariableWithList. On OK, those that are selected become its values.
+// Shows the allowed values of a TQStdVariableWithList, with those that it has selected. On OK, those that are selected
+// become its values.
 class TQ_EXPORT TQPromptDialog : public tq::widgets::Dialog {
  public:
   // True after OK, but only for a multi-value variable: ask the variable what was chosen. Either window may be null. A

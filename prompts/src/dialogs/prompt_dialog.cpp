@@ -1,5 +1,7 @@
 #include "promptvars/prompt_dialog.h"
 
+#include <unordered_set>
+
 #include "dialogs/captions.h"
 #include "promptvars/list_variable.h"
 #include "utilkit/process_flags.h"
@@ -21,6 +23,17 @@ std::vector<RowModel::Row> ListAllowedValues(const TQStdVariable& variable) {
   return rows;
 }
 
+// A choice is mostly a small change to the one before.
+std::vector<Item> FindChosen(const TQStdVariable& variable, const RowModel& rows) {
+  std::unordered_set<std::string_view> chosen;
+  for (const TQString& value : variable.GetValues()) chosen.insert(value.View());
+  std::vector<Item> items;
+  for (Item item = 0; item < rows.GetItemCount(); ++item) {
+    if (chosen.contains(rows.GetRow(item).cells.front())) items.push_back(item);
+  }
+  return items;
+}
+
 }  // namespace
 
 bool TQPromptDialog::Run(Window* parent, Window* owner, TQStdVariable& variable) {
@@ -37,6 +50,7 @@ TQPromptDialog::TQPromptDialog(Window* parent, const TQStdVariable& variable)
   rows_.Assign(ListAllowedValues(variable));
   values_.SetModel(&rows_);
   values_.SetSelectionMode(variable.IsMultiValue() ? SelectionMode::Multiple : SelectionMode::Single);
+  values_.SetSelection(FindChosen(variable, rows_));
 }
 
 bool TQPromptDialog::OnOpen() {
