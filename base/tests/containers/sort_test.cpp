@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,6 +20,23 @@ TEST(Sort, KeepsTheBytesOfAnElementTogether) {
     std::ranges::sort(sorted);
     TQQuickSort(elements.data(), count, 3, [](const void* a, const void* b) { return std::memcmp(a, b, 3); });
     EXPECT_EQ(elements, sorted);
+  }
+}
+
+TEST(Sort, LeavesEqualElementsWhereItsPartitionPutsThem) {
+  // Each element is a key and a label, and only the key is compared. Callers may show or store the order of ties.
+  const char* const cases[][2] = {
+      {"1a0b1c0d1e0f", "0b0d0f1c1e1a"},
+      {"2a2b1c1d2e1f2g", "1c1d1f2a2e2g2b"},
+      {"0a0b0c0d0e", "0d0c0e0a0b"},
+  };
+  const auto compare_keys = [](const void* a, const void* b) {
+    return *static_cast<const char*>(a) - *static_cast<const char*>(b);
+  };
+  for (const auto& [before, after] : cases) {
+    std::string elements = before;
+    TQQuickSort(elements.data(), elements.size() / 2, 2, compare_keys);
+    EXPECT_EQ(elements, after) << before;
   }
 }
 
