@@ -29,13 +29,13 @@ class TQ_EXPORT TQConsole : public TQFirst {
   void IndentOnly2() { IndentChannel2(); }
   void IndentOnly3() { IndentChannel3(); }
 
-  // Answer the length of the indentation that is left.
-  uint16_t UnindentChannel1() { return channels_[0].indenter.Unindent(); }
-  uint16_t UnindentChannel2() { return channels_[1].indenter.Unindent(); }
-  uint16_t UnindentChannel3() { return channels_[2].indenter.Unindent(); }
-  uint16_t UnindentOnly1() { return UnindentChannel1(); }
-  uint16_t UnindentOnly2() { return UnindentChannel2(); }
-  uint16_t UnindentOnly3() { return UnindentChannel3(); }
+  // Answer the channel's new level, as TQIndentOutArchive::Unindent does.
+  int16_t UnindentChannel1() { return channels_[0].indenter.Unindent(); }
+  int16_t UnindentChannel2() { return channels_[1].indenter.Unindent(); }
+  int16_t UnindentChannel3() { return channels_[2].indenter.Unindent(); }
+  int16_t UnindentOnly1() { return UnindentChannel1(); }
+  int16_t UnindentOnly2() { return UnindentChannel2(); }
+  int16_t UnindentOnly3() { return UnindentChannel3(); }
 
   // Write to the third channel, and answer it.
   virtual TQOutArchive& operator<<(const TQDirectory& directory) { return ErrorChannel() << directory; }

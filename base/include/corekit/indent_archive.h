@@ -12,8 +12,9 @@ class TQ_EXPORT TQIndentOutArchive : public TQFilterOutArchive {
   explicit TQIndentOutArchive(TQOutArchive* target) : TQFilterOutArchive(target, /*borrowed=*/true) {}
 
   void Indent();
-  // Answers the length of the indentation afterwards. Below level 0 the indentation stays as it is.
-  uint16_t Unindent();
+  // Answers the new level: the length of the indentation, until the level drops below 0, where the indentation stays
+  // as it is and the answer is negative.
+  int16_t Unindent();
 
   using TQFilterOutArchive::operator<<;
   TQOutArchive& operator<<(char value) override;

@@ -10,10 +10,10 @@ void TQIndentOutArchive::Indent() {
   indentation_ = std::string(std::max(level_, 0), ' ').c_str();
 }
 
-uint16_t TQIndentOutArchive::Unindent() {
+int16_t TQIndentOutArchive::Unindent() {
   level_ -= kStep;
   if (level_ >= 0) indentation_.ReduceLength(level_);
-  return indentation_.GetLength();
+  return static_cast<int16_t>(level_);
 }
 
 TQOutArchive& TQIndentOutArchive::operator<<(char value) {

@@ -128,7 +128,10 @@ TEST(IndentArchive, WritesBlanksForTheIndentCharacter) {
   EXPECT_EQ(out.GetBytes(), Bytes("0500 '     x'"));
   EXPECT_EQ(indented.Unindent(), 3);
   EXPECT_EQ(indented.Unindent(), 1);
-  EXPECT_EQ(indented.Unindent(), 1);
+  // Below level 0 the answer says so, and the indentation is kept.
+  EXPECT_EQ(indented.Unindent(), -1);
+  indented << '\t';
+  EXPECT_EQ(out.GetBytes().substr(8), Bytes("0100 ' '"));
 }
 
 TEST(Console, ReachesTheOverrideWhileTheChannelIsOn) {
