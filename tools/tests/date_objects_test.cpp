@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "support/started_formats.h"
 #include "support/streams.h"
 #include "time_text.h"
+#include "utilkit/date_array.h"
 #include "utilkit/date_time.h"
 #include "utilkit/locale.h"
 #include "utilkit/smart_time.h"
@@ -59,6 +61,23 @@ TEST(DateObjects, TheOlderDateTimeFormIsShiftedByTheStandardBiasFirstSeen) {
     ASSERT_TRUE(tq::test::RestoreFrom(Bytes("1ADB2400 100E0000"), value));
     EXPECT_EQ(value, TQDateTime(2415386U, 3600U - 18000U)) << place;
   }
+}
+
+// The bias is kept for the life of the process, so only a process of its own can show whose it is.
+TEST(DateObjects, ArraysOfDateTimesTakeTheBiasThatTheyFirstSee) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto read_in_two_zones = [] {
+    {
+      const tq::test::ScopedZone zone("EST5EDT,M3.2.0,M11.1.0");
+      TQDateTime value;
+      tq::test::RestoreFrom(Bytes("1ADB2400 100E0000"), value);
+    }
+    const tq::test::ScopedZone zone("JST-9");
+    TQArrayTQBasicVornDateTime array;
+    tq::test::RestoreFrom(Bytes("01000000 1ADB2400 100E0000"), array);
+    std::exit(array.GetSize() == 1 && array[0].GetSeconds() == 3600U + 32400U ? 0 : 1);
+  };
+  EXPECT_EXIT(read_in_two_zones(), testing::ExitedWithCode(0), "");
 }
 
 TEST(DateObjects, CalculateAsTheirValuesDo) {

@@ -23,7 +23,8 @@ void TQArrayTQBasicVornDateTime::Restore(TQArchiveReader& archive) {
   }
   tq::ReadValues(archive, marker_or_count, *this);
   // Values that are not set are shifted like any other.
-  for (TQBasicVornDateTime& value : *this) value.SetSeconds(value.GetSeconds() - tq::GetLegacyZoneOffset());
+  const auto offset = static_cast<uint32_t>(tq::GetLegacyZoneOffset(tq::OlderFormReader::DateTimeArray));
+  for (TQBasicVornDateTime& value : *this) value.SetSeconds(value.GetSeconds() - offset);
 }
 
 void TQArrayTQBasicVornDateTime::Save(TQArchiveWriter& archive) const {

@@ -15,7 +15,8 @@ void TQDateTime::Restore(TQArchiveReader& reader) {
     return;
   }
   value_.SetDayNumber(static_cast<uint32_t>(first_word));
-  value_.SetSeconds(reader.ReadValue<uint32_t>() - static_cast<uint32_t>(tq::GetLegacyZoneOffset()));
+  value_.SetSeconds(reader.ReadValue<uint32_t>() -
+                    static_cast<uint32_t>(tq::GetLegacyZoneOffset(tq::OlderFormReader::DateTime)));
 }
 
 void TQDateTime::Save(TQArchiveWriter& writer) const { writer << tq::kDateTimeMarker << value_; }

@@ -2,7 +2,17 @@
 
 #include "utilkit/time_zone.h"
 
-int32_t tq::GetLegacyZoneOffset() {
+namespace {
+
+template <tq::OlderFormReader>
+int32_t FirstStandardBias() {
   static const int32_t offset = TQTimeZone::GetCurrent()->GetStandardBias();
   return offset;
+}
+
+}  // namespace
+
+int32_t tq::GetLegacyZoneOffset(OlderFormReader reader) {
+  return reader == OlderFormReader::DateTime ? FirstStandardBias<OlderFormReader::DateTime>()
+                                             : FirstStandardBias<OlderFormReader::DateTimeArray>();
 }

@@ -8,7 +8,11 @@ namespace tq {
 
 constexpr int32_t kDateTimeMarker = -42;
 
-// What to subtract from the seconds of the older form: the standard bias that the current zone had at the first call.
-int32_t GetLegacyZoneOffset();
+// Who reads the older form. Each takes the bias at its own first call, so that neither moves the other's.
+enum class OlderFormReader { DateTime, DateTimeArray };
+
+// What to subtract from the seconds of the older form: the standard bias that the current zone had when this reader
+// first asked.
+int32_t GetLegacyZoneOffset(OlderFormReader reader);
 
 }  // namespace tq
