@@ -3,6 +3,7 @@
 
 #include "columns/typed_columns.h"
 #include "core_fixture.h"
+#include "support/containers.h"
 #include "support/streams.h"
 
 namespace tq::test {
@@ -193,6 +194,23 @@ TEST_F(StoredForm, LoadsUnknownFunctionsAndUnboundReferencesAsErrors) {
     ASSERT_TRUE(store_.Load(Bytes(Replace(kDocument, what, with))));
     EXPECT_THAT(ReadColumn(Column("G", "c")), testing::Each("#INVALID"));
   }
+}
+
+TEST_F(StoredForm, AddsToADocumentOnlyWhatComesUnderFreeNames) {
+  store_.AddFrame("H", {{"t", String, StorageKind::Indexed}}, {{"zzz"}});
+  TestStore other;
+  other.AddFrame("F", {{"n"}}, {{7}});
+  other.AddFrame("G", {{"t", String, StorageKind::Indexed}}, {{"b"}, {"c"}});
+  const TQContainerNodePtr node = ContainerOpenInMemory();
+  ASSERT_TRUE(WriteStream(*node, "Data", other.Save()));
+  const size_t nodes = CountNodes();
+
+  ASSERT_TRUE(store_->LoadFromContainer(*node));
+  EXPECT_EQ(CountNodes(), nodes + 2);
+  EXPECT_THAT(ReadRows(Frame("F")), ElementsAre("3|x", "1|y", "2|z"));
+  ASSERT_TRUE(store_.Reload());
+  EXPECT_THAT(ReadRows(Frame("G")), ElementsAre("b", "c"));
+  EXPECT_THAT(ReadRows(Frame("H")), ElementsAre("zzz"));
 }
 
 TEST_F(StoredForm, RefusesImpossibleDocumentsAndKeepsNothingOfThem) {

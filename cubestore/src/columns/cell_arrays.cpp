@@ -54,6 +54,15 @@ bool DomainCells::AreIndexesSound() const {
   return std::visit([&](const auto& array) { return std::ranges::all_of(array, is_sound); }, indexes_);
 }
 
+void DomainCells::MoveTo(std::shared_ptr<TQDomain> domain) {
+  const std::shared_ptr<TQDomain> old = std::exchange(domain_, std::move(domain));
+  if (!old || old == domain_) return;
+  const std::span<const TQString> strings = old->GetStrings();
+  for (int32_t row = 0; row < GetSize(); ++row) {
+    if (const uint32_t index = GetIndex(row); index < strings.size()) Set(row, strings[index].View());
+  }
+}
+
 void DomainCells::FitDomain() { WidenFor(CountStrings()); }
 
 void DomainCells::WidenFor(uint32_t index) {

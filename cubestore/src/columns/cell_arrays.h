@@ -107,6 +107,8 @@ class TQ_EXPORT DomainCells {
 
   const TQDomain* GetDomain() const { return domain_.get(); }
   void SetDomain(std::shared_ptr<TQDomain> domain) { domain_ = std::move(domain); }
+  // Uses another domain, to which it adds its strings. A row whose index had no string keeps the index.
+  void MoveTo(std::shared_ptr<TQDomain> domain);
   // Makes room for any index that the domain has now.
   void FitDomain();
   // Whether the domain has a string for every index. It need have none for 0, which a row has until it is written.

@@ -44,14 +44,23 @@ TQSuccess TQIndexedStringColumn::SetDomain(TQDomain* domain) {
   return SetDomainName(*name);
 }
 
+const TQString& TQIndexedStringColumn::GetNamedDomain() const {
+  return GetDomainName().IsEmpty() ? GetName() : GetDomainName();
+}
+
 std::shared_ptr<TQDomain> TQIndexedStringColumn::FindNamedDomain() const {
-  return GetStore()->FindDomain(GetDomainName().IsEmpty() ? GetName() : GetDomainName());
+  return GetStore()->FindDomain(GetNamedDomain());
+}
+
+void TQIndexedStringColumn::JoinNamedDomain() {
+  if (std::shared_ptr<TQDomain> named = FindNamedDomain(); named && named.get() != cells_.GetDomain())
+    cells_.MoveTo(std::move(named));
 }
 
 void TQIndexedStringColumn::Restore(TQArchiveReader& archive) {
   TypedColumn::Restore(archive);
   if (archive.HasFailed()) return;
-  cells_.SetDomain(FindNamedDomain());
+  cells_.SetDomain(GetStore()->FindDomainBeingRead(GetNamedDomain()));
   if (!cells_.GetDomain() || !cells_.AreIndexesSound()) archive.Fail();
 }
 

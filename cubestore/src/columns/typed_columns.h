@@ -68,10 +68,14 @@ class TQ_EXPORT TQIndexedStringColumn final : public tq::TypedColumn<tq::DomainC
   TQIndexedStringColumn() : TypedColumn(StorageKind::Indexed) {}
 
   TQSuccess SetDomain(TQDomain* domain) override;
+  // Moves its strings into the document's domain of its domain name, when it uses another one, and then uses that.
+  void JoinNamedDomain();
   void Restore(TQArchiveReader& archive) override;
   void Save(TQArchiveWriter& archive) const override;
 
  private:
+  // The column's own name when it names no domain.
+  const TQString& GetNamedDomain() const;
   std::shared_ptr<TQDomain> FindNamedDomain() const;
   void Describe(const TQColumnSpec& spec) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "graph/directory.h"
 #include "graph/node_pool.h"
 #include "tqldb/stack.h"
+
+class TQIndexedStringColumn;
 
 class TQ_EXPORT _TQLDB final : public TQLDB {
   TQ_DECLARE_CLASS();
@@ -34,6 +37,8 @@ class TQ_EXPORT _TQLDB final : public TQLDB {
   std::shared_ptr<TQDomain> FindDomain(const TQString& name) const;
   // Null for a domain that is not this document's.
   const TQString* FindDomainName(const TQDomain* domain) const;
+  // While a stream is read: the domain that it brought under this name, even where the document had one already.
+  std::shared_ptr<TQDomain> FindDomainBeingRead(const TQString& name) const;
 
   TQSuccess GetOrCreateDomain(const TQString& name, TQDomain*& domain) override {
     return tq::Give(domain, GetOrCreateDomain(name).get());
@@ -108,10 +113,18 @@ class TQ_EXPORT _TQLDB final : public TQLDB {
   _TQFrame* AsOwnFrame(TQFrame* frame) const;
   _TQFrame* CopyFrame(_TQFrame& original);
   std::vector<TQString> RestoreDomains(TQArchiveReader& archive);
+  // What a stream brought that has to wait until its reader is done.
+  struct Arrivals {
+    std::vector<TQWeakPtr<_TQFrame>> dropped_frames;
+    std::vector<TQWeakPtr<TQIndexedStringColumn>> indexed_columns;
+  };
+  Arrivals RegisterRestoredFrames(std::span<_TQFrame* const> frames, std::span<TQDependencyNode* const> nodes);
 
   intptr_t data_word_ = 0;
   std::shared_ptr<TQFunctionDictionary> functions_;
   TQHashMap<TQString, std::shared_ptr<TQDomain>, TQTextKey> domains_;
+  // Those that a stream brings under names that the document has taken, until their strings have joined its own.
+  TQHashMap<TQString, std::shared_ptr<TQDomain>, TQTextKey> arriving_domains_;
   tq::Directory<_TQFrame> frames_;
   tq::Directory<_TQFrameView> views_;
   mutable References references_;

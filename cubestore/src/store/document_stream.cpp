@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "columns/typed_columns.h"
 #include "containerstore/stream.h"
 #include "corekit/container_forms.h"
 #include "store/document.h"
@@ -73,35 +74,71 @@ void _TQLDB::Save(TQArchiveWriter& archive) const {
 void _TQLDB::Restore(TQArchiveReader& archive) {
   references_ = {};
   const std::vector<TQString> new_domains = RestoreDomains(archive);
-  tq::Loading loading(nodes_, archive);
-  const std::vector<_TQFrame*> frames = RestoreFrames(archive);
-  loading.CheckLinks();
-
-  if (archive.HasFailed()) {
-    for (const TQString& name : new_domains) domains_.RemoveKey(name);
-  } else {
-    for (const auto& [index, reference] : references_.pending) reference.Bind(GetReference(index));
-    for (_TQFrame* frame : frames) {
-      if (FindFrame(frame->GetName())) continue;
-      frames_.Enter(frame->GetName(), *frame);
-      frame->Reinstate();
+  Arrivals arrivals;
+  {
+    tq::Loading loading(nodes_, archive);
+    const std::vector<_TQFrame*> frames = RestoreFrames(archive);
+    loading.CheckLinks();
+    if (archive.HasFailed()) {
+      for (const TQString& name : new_domains) domains_.RemoveKey(name);
+    } else {
+      for (const auto& [index, reference] : references_.pending) reference.Bind(GetReference(index));
+      arrivals = RegisterRestoredFrames(frames, loading.GetNodes());
     }
   }
+  // Only now that the reader has let go of what it created can that be deleted.
+  for (const TQWeakPtr<_TQFrame>& frame : arrivals.dropped_frames) {
+    if (frame) frame->Retire();
+  }
+  for (const TQWeakPtr<TQIndexedStringColumn>& column : arrivals.indexed_columns) {
+    if (column) column->JoinNamedDomain();
+  }
+  arriving_domains_.RemoveAll();
   references_ = {};
 }
 
-// Answers the names that it added.
+// Answers the names that it added. Of two domains under one name in the stream, the later is dropped; one under a name
+// that the document had already is kept aside for the columns that come with it.
 std::vector<TQString> _TQLDB::RestoreDomains(TQArchiveReader& archive) {
   std::vector<TQString> added;
   for (int32_t left = archive.ReadCount(); left > 0 && !archive.HasFailed(); --left) {
     const auto name = archive.ReadValue<TQString>();
     auto domain = std::make_shared<TQDomain>();
     domain->Restore(archive);
-    if (domains_.Find(name)) continue;
-    domains_.SetAt(name, std::move(domain));
-    added.push_back(name);
+    if (!domains_.Find(name)) {
+      domains_.SetAt(name, std::move(domain));
+      added.push_back(name);
+    } else if (std::ranges::find(added, name) == added.end() && !arriving_domains_.Find(name)) {
+      arriving_domains_.SetAt(name, std::move(domain));
+    }
   }
   return added;
+}
+
+// A frame whose name is taken is dropped, as a deleted one would be. The strings of the domains that came under taken
+// names are to join the document's domains of those names, so that the columns that read them keep their cells.
+_TQLDB::Arrivals _TQLDB::RegisterRestoredFrames(std::span<_TQFrame* const> frames,
+                                                std::span<TQDependencyNode* const> nodes) {
+  Arrivals arrivals;
+  if (!arriving_domains_.IsEmpty()) {
+    for (TQDependencyNode* node : nodes) {
+      if (auto* column = dynamic_cast<TQIndexedStringColumn*>(node)) arrivals.indexed_columns.emplace_back(column);
+    }
+  }
+  for (_TQFrame* frame : frames) {
+    if (const _TQFrame* registered = FindFrame(frame->GetName())) {
+      if (registered != frame) arrivals.dropped_frames.emplace_back(frame);
+      continue;
+    }
+    frames_.Enter(frame->GetName(), *frame);
+    frame->Reinstate();
+  }
+  return arrivals;
+}
+
+std::shared_ptr<TQDomain> _TQLDB::FindDomainBeingRead(const TQString& name) const {
+  const auto* arriving = arriving_domains_.Find(name);
+  return arriving ? *arriving : FindDomain(name);
 }
 
 int32_t _TQLDB::FindReferenceIndex(const TQReferable* object) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Loading {
 
   // Fails the archive when the links between the nodes form a cycle.
   void CheckLinks();
+  // Every node read so far.
+  std::span<TQDependencyNode* const> GetNodes() const { return nodes_; }
 
   // For Restore. Each fails the archive, and answers null, when it meets what a sound stream cannot hold.
 
