@@ -69,6 +69,7 @@ TEST_F(StoredColumn, ConvertsWhatItIsGivenOrStoresAnError) {
       {"ulong", -1, UINT32_MAX},
       {"double", UINT32_MAX, 4294967295.0},
       {"double", "2.5", 2.5},
+      {"double", "1e999", invalid},
       {"time", 3600.7, time_},
       {"time", "abc", ValueError::WrongArgument},
       {"time", date_, invalid},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -41,9 +42,13 @@ requires std::is_arithmetic_v<Number> TQSuccess Format(Number number, TQString& 
   return TQSuccess::Ok();
 }
 
+// A text beyond a double's range would give infinity, which no cell takes from a text.
 template <class Number>
 requires std::is_arithmetic_v<Number> TQSuccess Parse(const TQString& text, Number& number) {
-  return text.GetNumber(number);
+  Number parsed = 0;
+  if (!text.GetNumber(parsed) || !std::isfinite(static_cast<double>(parsed))) return TQSuccess::Failure();
+  number = parsed;
+  return TQSuccess::Ok();
 }
 
 // Integers, day numbers and seconds are all one word.
