@@ -10,6 +10,14 @@
 #include "tqldb/function.h"
 #include "tqldb/value.h"
 
+// Reads a row of words one at a time. Like TQClearWord, it belongs to the interface without a use in the kernel.
+struct TQWordCursor {
+  // The word under the cursor; the cursor moves on to the next.
+  uint32_t operator++(int) { return *word++; }
+
+  const uint32_t* word = nullptr;
+};
+
 // A function's name and its arguments.
 class TQ_EXPORT TQInstruction : public TQFirst {
  public:

@@ -256,3 +256,9 @@ class TQ_EXPORT TQValue {
 };
 
 static_assert(sizeof(TQValue) == 16);
+
+// Clears a word and hands it back. It belongs to the interface, though the kernel itself has no use for it.
+inline int32_t* TQClearWord(int32_t* word) {
+  *word = 0;
+  return word;
+}
