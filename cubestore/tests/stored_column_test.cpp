@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "columns/typed_columns.h"
 #include "store/document.h"
 #include "support/started_formats.h"
@@ -146,6 +148,7 @@ TEST_F(StoredColumn, OrdersValuesBeforeEmptiesBeforeErrors) {
   const std::pair<const char*, std::vector<TQValue>> ascending[] = {
       {"long", {-1, 1, TQValue(), CodedEmpty(1), ValueError::WrongOperand, ValueError::Invalid}},
       {"ulong", {1u, UINT32_MAX, TQValue()}},
+      {"double", {-0.5, 2.0, std::nan(""), TQValue()}},
       {"datetime", {TQBasicVornDateTime(date_, time_), DateOf(1997, 6, 12)}},
       {"string", {"B", "a", "ab", TQValue()}},
       {"indexed", {"a", "B", "c", TQValue()}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -61,6 +62,12 @@ class TQ_EXPORT PlainCells {
   int Compare(int32_t a, int32_t b) const {
     if constexpr (std::is_same_v<Cell, TQString>) {
       return array_[a].Compare(array_[b]);
+    } else if constexpr (std::is_floating_point_v<Cell>) {
+      // A NaN comes after every number, as in an order by keys. Taken for equal to all, it would leave rows unsorted.
+      const bool first_is_nan = std::isnan(array_[a]);
+      const bool second_is_nan = std::isnan(array_[b]);
+      if (first_is_nan || second_is_nan) return first_is_nan - second_is_nan;
+      return (array_[b] < array_[a]) - (array_[a] < array_[b]);
     } else {
       return (array_[b] < array_[a]) - (array_[a] < array_[b]);
     }
