@@ -38,3 +38,9 @@ bool TQValue::operator<(const TQValue& other) const {
   if (other.IsError()) return !IsError() || AsLong() < other.AsLong();
   return std::is_lt(Compare(*this, other));
 }
+
+bool TQValue::IsSameAs(const TQValue& other) const {
+  if (type_ != other.type_) return false;
+  if (IsString()) return text_ == other.text_;
+  return IsPlain() ? bits_ == other.bits_ : GetObject() == other.GetObject();
+}

@@ -208,6 +208,22 @@ TEST_F(StoredColumn, KeepsOnlyTheSparseCellsThatDifferFromTheDefault) {
   EXPECT_EQ(store_.Save().size(), size_without_exceptions);
 }
 
+TEST_F(StoredColumn, GivesBackASparseCellAsItWasSetThoughItEqualsTheDefault) {
+  TQFrame& frame = store_.AddFrame("G", {});
+  const std::pair<TQValue, TQValue> defaults_and_cells[] = {
+      {"abc", "ABC"}, {date_, TQBasicVornDateTime(date_, time_)}, {1, 1.0}};
+  for (const auto& [default_value, cell] : defaults_and_cells) {
+    TQColumnSpec spec;
+    spec.name = "s";
+    spec.storage = StorageKind::Sparse;
+    spec.default_value = default_value;
+    TQColumn* column = nullptr;
+    ASSERT_TRUE(frame.CreateColumn(spec, column));
+    column->SetValue(0, cell);
+    EXPECT_THAT(CellOf(*column, 0), IsValue(cell));
+  }
+}
+
 TEST_F(StoredColumn, WidensItsIndexesAsASharedDomainGrows) {
   TQColumnSpec spec;
   spec.name = "other";

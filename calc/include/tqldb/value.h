@@ -174,6 +174,9 @@ class TQ_EXPORT TQValue {
 
   bool operator==(const TQValue& other) const;
   bool operator<(const TQValue& other) const;
+  // Stricter than ==: the same type and payload, and a text with the same bytes, so that either can stand for the
+  // other.
+  bool IsSameAs(const TQValue& other) const;
   bool operator>(const TQValue& other) const { return other < *this; }
   bool operator<=(const TQValue& other) const { return !(other < *this); }
   bool operator>=(const TQValue& other) const { return !(*this < other); }

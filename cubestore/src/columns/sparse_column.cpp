@@ -44,7 +44,8 @@ TQSuccess TQSparseValueColumn::SetValue(int32_t row, const TQValue& value) {
     return TQFailure(ValueError::Invalid);
   }
   if (row < 0 || row == INT32_MAX || !GrowTo(row + 1)) return TQSuccess::Failure();
-  const bool is_exception = value != default_;
+  // Equal is not enough: a text in another case, or a date with a time, would read back as the default.
+  const bool is_exception = !value.IsSameAs(default_);
   flags_.SetAt(row, is_exception);
   if (is_exception) {
     exceptions_[row] = value;
