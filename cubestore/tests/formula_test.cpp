@@ -63,9 +63,9 @@ TEST_F(Formula, CompilesToATreeWithConstantsFolded) {
 
 TEST_F(Formula, RejectsWhatIsNoFormulaAndThenGivesErrors) {
   for (const char* text :
-       {"",         "ADD",       "ADD(",          "ADD(1,2",   "ADD(ADD(1,2)", "ADD(1, 2)", "ADD(1,)",
-        "add(1,2)", "ADD(.5,1)", "ADD(\"open,1)", "ADD(G,1)",  "F/a",          "F/a[",      "F/a[1",
-        "F/b[]",    "F/[]",      "/a[]",          "ADD(/a,1)", "F/a[F]",       "(1)",       "1(2)"}) {
+       {"",          "ADD",           "ADD(",     "ADD(1,2", "ADD(ADD(1,2)", "ADD(1, 2)", "ADD(1,)", "add(1,2)",
+        "ADD(.5,1)", "ADD(\"open,1)", "ADD(G,1)", "F/a",     "F/a[",         "F/a[1",     "F/b[]",   "F/[]",
+        "/a[]",      "ADD(/a,1)",     "F/a[F]",   "(1)",     "1(2)",         "IN(1,F)[2]"}) {
     EXPECT_FALSE(formula_.SetText(text)) << text;
     EXPECT_EQ(formula_.GetState(), FormulaState::Failed);
     EXPECT_FALSE(column_.IsValid());

@@ -59,7 +59,8 @@ bool Compiler::CompileArgument(_TQInstruction& call) {
   const char delimiter = tokens_.Current().delimiter;
   switch (GetKind()) {
     case Kind::Name:
-      if (delimiter == '(' || (delimiter == '/' && tokens_.IsNext('['))) return CompileNestedCall(call);
+      // A name that a "[" follows is a call, whatever stands between them: in "IN(1,F)[2]", one without its "(".
+      if (delimiter == '(' || tokens_.IsNext('[')) return CompileNestedCall(call);
       return delimiter == '/' ? CompilePath(call) : CompileFrame(call);
     case Kind::Literal:
       call.AddArgument(ReadLiteral(GetToken()));
