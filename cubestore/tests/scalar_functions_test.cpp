@@ -167,7 +167,9 @@ TEST_F(ScalarFunctions, WorkOnTexts) {
           {"MATCH(\"a*b\",\"a*\")", false},
           {"MATCH(\"abXabc\",\"*ab*cb\")", false},
           {"MATCH(\"abXabc\",\"*b*bc\")", true},
-          {"MATCH(FILL(\"a\",200),CONCAT(FILL(\"*a\",50),\"b\"))", false}});
+          {"MATCH(\"aba*z\",\"*a*?\")", true},
+          {"MATCH(FILL(\"a\",200),CONCAT(FILL(\"*a\",50),\"b\"))", false},
+          {"MATCH(FILL(\"a\",65535),CONCAT(FILL(\"*a\",32000),\"b\"))", false}});
 }
 
 TEST_F(ScalarFunctions, WorkOnDatesAndTimes) {
