@@ -3,10 +3,13 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "cubestore/batch.h"
 #include "random_frames.h"
+#include "support/started_formats.h"
 #include "tqldb/instruction.h"
 
 namespace tq::test {
@@ -48,7 +51,15 @@ testing::AssertionResult ReadsAsRowByRow(const TQColumn& column, TQRows rows) {
 // A frame "F" of every type, and formulas over it and over "J", an outer join of it.
 class RandomFormulas {
  public:
-  RandomFormulas(Gaps gaps, uint32_t row_count) : random_(row_count, gaps) {
+  enum class Calls { Common, Any };
+
+  RandomFormulas(Gaps gaps, uint32_t row_count, Calls calls = Calls::Common) : random_(row_count, gaps) {
+    if (calls == Calls::Any) {
+      const std::shared_ptr<TQFunctionDictionary> functions = CreateBuiltinFunctions();
+      for (const auto& [name, function] : functions->GetEntries()) {
+        if (function->pure && !function->is_set_operator) any_calls_.emplace_back(name.View());
+      }
+    }
     TestRows rows = random_.NextRows(kColumns, row_count);
     for (std::vector<TQValue>& row : rows) {
       if (!row.back().IsEmptyOrError()) row.back() = static_cast<int32_t>(random_.Below(row_count + 4)) - 2;
@@ -63,15 +74,18 @@ class RandomFormulas {
   }
 
   void Check(int count) {
-    for (; count > 0; --count) {
-      const std::string formula = NextCall(random_.Below(4));
-      const TQColumn& column = store_.Compute("F", "result", Pick({Any, Any, Any, Long, Double}), formula.c_str());
-      int32_t row_count = 0;
-      store_.Frame("F").GetRowCount(row_count);
-      std::vector<uint32_t> some_rows(20);
-      for (uint32_t& row : some_rows) row = random_.Below(row_count);
-      ASSERT_TRUE(ReadsAsRowByRow(column, TQRows::Range(0, row_count))) << formula;
-      ASSERT_TRUE(ReadsAsRowByRow(column, TQRows::List(some_rows))) << formula;
+    for (; count > 0 && !testing::Test::HasFailure(); --count) Check(NextCall(random_.Below(4)));
+  }
+
+  // Every function that can be folded, with the result of each such function as its first argument.
+  void CheckEveryPair() {
+    for (const std::string& outer : any_calls_) {
+      for (const std::string& inner : any_calls_) {
+        std::string formula = outer + '(' + Call(inner, static_cast<int>(random_.Below(3)) + 1, 0);
+        for (auto more = random_.Below(3); more > 0; --more) formula += ',' + NextOperand(0);
+        Check(formula + ')');
+        if (testing::Test::HasFailure()) return;
+      }
     }
   }
 
@@ -92,11 +106,24 @@ class RandomFormulas {
     return column + (random_.Below(8) != 0 ? "[]" : Pick({"[F/row[]]", "[F/d[]]", "[3]"}));
   }
 
+  void Check(const std::string& formula) {
+    const TQColumn& column = store_.Compute("F", "result", Pick({Any, Any, Any, Long, Double}), formula.c_str());
+    int32_t row_count = 0;
+    store_.Frame("F").GetRowCount(row_count);
+    std::vector<uint32_t> some_rows(20);
+    for (uint32_t& row : some_rows) row = random_.Below(row_count);
+    ASSERT_TRUE(ReadsAsRowByRow(column, TQRows::Range(0, row_count))) << formula;
+    ASSERT_TRUE(ReadsAsRowByRow(column, TQRows::List(some_rows))) << formula;
+  }
+
+  // At least one argument.
+  std::string Call(std::string text, int count, uint32_t depth) {
+    for (int i = 0; i < count; ++i) text += (i == 0 ? "(" : ",") + NextOperand(depth);
+    return text + ')';
+  }
+
   std::string NextCall(uint32_t depth) {
-    const auto call = [&](std::string text, int count) {
-      for (int i = 0; i < count; ++i) text += (i == 0 ? "(" : ",") + NextOperand(depth);
-      return text + ')';
-    };
+    const auto call = [&](std::string text, int count) { return Call(std::move(text), count, depth); };
     switch (random_.Below(8)) {
       case 0:
         return call(Pick({"NOT", "IS_EMPTY", "IS_ERROR", "IS_STRING", "ABS", "SQRT", "UPPER", "YEAR", "ADD"}), 1);
@@ -115,11 +142,18 @@ class RandomFormulas {
   }
 
   RandomCells random_;
+  std::vector<std::string> any_calls_;
   TestStore store_;
 };
 
 TEST(BatchEvaluation, GivesWhatEachRowGives) {
   for (const Gaps gaps : {Gaps::None, Gaps::PlainEmpties, Gaps::EveryKind}) RandomFormulas(gaps, 60).Check(1500);
+}
+
+TEST(BatchEvaluation, GivesWhatEachRowGivesInEveryFunction) {
+  const StartedFormats formats;
+  for (const Gaps gaps : {Gaps::None, Gaps::EveryKind})
+    RandomFormulas(gaps, 60, RandomFormulas::Calls::Any).CheckEveryPair();
 }
 
 TEST(BatchEvaluation, JoinsTheSlicesOfALongColumn) { RandomFormulas(Gaps::EveryKind, 4100).Check(40); }
