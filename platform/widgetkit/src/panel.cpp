@@ -25,7 +25,7 @@ void Panel::MoveInto(Panel* container) {
 
 void Panel::ForEachPanel(const std::function<void(Panel&)>& visit) {
   visit(*this);
-  // NOLINTNEXTLINE(modernize-loop-convert): a visitor may add and remove panels.
+  // NOLINTNEXTLINE(modernize-loop-convert): a visitor may add and remove panels
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachPanel(visit);
 }
 

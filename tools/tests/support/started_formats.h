@@ -25,8 +25,6 @@ class StartedFormats {
   StartedFormats& operator=(const StartedFormats&) = delete;
   ~StartedFormats();
 
-  FakeClock& GetClock() { return clock_; }
-
  private:
   FakeLocale locale_;
   FakeZone zone_;
