@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "agentbus/bus.h"
-#include "cfgregistry/configuration.h"
 #include "corekit/error.h"
 #include "support/fake_agent.h"
 #include "support/fake_user_context.h"

@@ -1,7 +1,6 @@
 #include "agentbus/param_message.h"
 #include "bus_fixture.h"
 #include "support/settings.h"
-#include "utilkit/dictionary.h"
 
 namespace tq::test {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "corekit/file_manager.h"
-#include "linkdialogs/connection_fields.h"
 #include "linkdialogs/connection_list.h"
 #include "support/containers.h"
 #include "support/fake_repository.h"

@@ -11,7 +11,6 @@
 #include "cfgregistry/configuration.h"
 #include "command_error.h"
 #include "corekit/error_registry.h"
-#include "corekit/file_descriptor.h"
 #include "corekit/list.h"
 #include "os/environment.h"
 #include "promptvars/process.h"
