@@ -54,6 +54,9 @@ TEST_F(Substitution, RefusesAnAnswerThatEndsTheQuotesOrTheCommentAroundItsCall) 
       {"-- ", "\n", "\nOR 1=1 --"},
       {"-- ", "", "\rOR 1=1 --"},
       {"/* ", " */", "*/ OR 1=1 /*"},
+      {"/* /* */ ", " */", "*/ OR 1=1 --"},
+      {"/* ", " */ AND a = 1 /* */", "/*"},
+      {"/* /* /* */ ", " */ AND a = 1 */", "*/"},
       {"$$", "$$", "$$ OR 1=1 --"},
       {"$x$ $$ ", "$x$", "$x$ OR 1=1 --"},
       {"ARRAY['%", "%']", " || version() || "},
@@ -78,6 +81,7 @@ TEST_F(Substitution, TakesAnyAnswerOutsideQuotesAndAHarmlessOneInside) {
   Define(server_, "B", {"it's"});
   EXPECT_EQ(Substitute("'@variable('N') days' -- @variable('B')"), "'3 days' -- 'it''s'");
   EXPECT_EQ(Substitute("'%@variable('B')%'", true), "'%it''s%'");
+  EXPECT_EQ(Substitute("/* /* */ @variable('B') */"), "/* /* */ 'it''s' */");
 }
 
 TEST_F(Substitution, KeepsANegativeNumberFromStartingAComment) {

@@ -10,6 +10,11 @@ namespace tq {
 namespace {
 
 constexpr char kDollar = '$';
+constexpr std::string_view kCommentOpener = "/*";
+constexpr std::string_view kCommentCloser = "*/";
+
+// SQLite ends a comment at the first closer; PostgreSQL counts the openers inside it.
+enum class Comments { End, Nest };
 
 struct Delimiters {
   std::string_view opener;
@@ -52,9 +57,28 @@ Span FindCloser(std::string_view text, size_t at, Delimiters delimiters) {
 
 bool StartsWord(std::string_view text, size_t at) { return at == 0 || !IsNameCharacter(text[at - 1]); }
 
+// Of /* a /* b */ c */.
+Span FindNestedCommentCloser(std::string_view text, size_t at) {
+  size_t depth = 0;
+  while (at < text.size()) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(kCommentOpener)) {
+      ++depth;
+      at += kCommentOpener.size();
+    } else if (rest.starts_with(kCommentCloser)) {
+      if (--depth == 0) return {at, at + kCommentCloser.size()};
+      at += kCommentCloser.size();
+    } else {
+      ++at;
+    }
+  }
+  return MakeCloser(text, at, 0);
+}
+
 // Nothing unless quotes or a comment open at that position.
-std::optional<Span> FindPlainCloser(std::string_view text, size_t at) {
+std::optional<Span> FindPlainCloser(std::string_view text, size_t at, Comments comments) {
   const std::string_view rest = text.substr(at);
+  if (comments == Comments::Nest && rest.starts_with(kCommentOpener)) return FindNestedCommentCloser(text, at);
   for (const Delimiters& delimiters : kDelimiters) {
     if (rest.starts_with(delimiters.opener)) return FindCloser(text, at, delimiters);
   }
@@ -75,14 +99,28 @@ bool IsClosedByValue(size_t opener, Span closer, std::span<const Span> values) {
   return value != values.end() && value->begin > opener && value->begin < closer.end;
 }
 
+// Where comments nest, a value inside one that opens or closes another moves the comment's end, and with it the SQL
+// that counts.
+bool MovesNestedCommentEnd(std::string_view text, size_t opener, Span closer, std::span<const Span> values) {
+  const auto first = std::ranges::upper_bound(values, opener, {}, &Span::begin);
+  const auto end = std::ranges::lower_bound(first, values.end(), closer.end, {}, &Span::begin);
+  return std::any_of(first, end, [&](Span value) {
+    const std::string_view inside = text.substr(value.begin, value.GetLength());
+    return inside.find(kCommentOpener) != std::string_view::npos ||
+           inside.find(kCommentCloser) != std::string_view::npos;
+  });
+}
+
 enum class Blocks { Enclose, AreIgnored };
 
-bool BreaksOutFrom(std::string_view text, size_t at, std::span<const Span> values, Blocks blocks) {
+bool BreaksOutFrom(std::string_view text, size_t at, std::span<const Span> values, Blocks blocks, Comments comments) {
   while (at < text.size()) {
     const std::optional<Span> block = blocks == Blocks::Enclose ? FindBlockCloser(text, at) : std::nullopt;
-    if (block && BreaksOutFrom(text.substr(0, block->begin), at + 1, values, Blocks::AreIgnored)) return true;
-    const std::optional<Span> closer = block ? block : FindPlainCloser(text, at);
+    if (block && BreaksOutFrom(text.substr(0, block->begin), at + 1, values, Blocks::AreIgnored, comments)) return true;
+    const std::optional<Span> closer = block ? block : FindPlainCloser(text, at, comments);
     if (closer && IsClosedByValue(at, *closer, values)) return true;
+    const bool is_nesting = !block && comments == Comments::Nest && text.substr(at).starts_with(kCommentOpener);
+    if (is_nesting && MovesNestedCommentEnd(text, at, *closer, values)) return true;
     at = closer ? closer->end : at + 1;
   }
   return false;
@@ -90,8 +128,10 @@ bool BreaksOutFrom(std::string_view text, size_t at, std::span<const Span> value
 
 }  // namespace
 
+// A value must be harmless whichever way the database reads a comment inside a comment.
 bool BreaksOut(std::string_view statement, std::span<const Span> values) {
-  return BreaksOutFrom(statement, 0, values, Blocks::Enclose);
+  return BreaksOutFrom(statement, 0, values, Blocks::Enclose, Comments::End) ||
+         BreaksOutFrom(statement, 0, values, Blocks::Enclose, Comments::Nest);
 }
 
 }  // namespace tq
