@@ -25,6 +25,9 @@ TQSuccess CopyField(const TQConnectHandle* handle, auto getter, auto& value) {
   return TQSuccess::Ok();
 }
 
+// The list dialog offers no way round the right, and nor does the server.
+bool MayChange(const TQBusClient& client) { return tq::GetRightToChange(client) == tq::widgets::Right::Granted; }
+
 // 0 when there is no such connection.
 uint32_t FindConnectionId(const TQListLPTQFirst& handles, const TQString& name, ConnectionKind kind) {
   for (const TQConnectEntry* handle : tq::AllEntries(handles)) {
@@ -128,7 +131,7 @@ TQConnectionOptions TQConnectionServer::MakeOptions(Purpose purpose) const {
 TQSuccess TQConnectionServer::AddConnection(uint32_t, uint32_t, uint32_t& new_id) {
   new_id = 0;
   const Component component;
-  if (!component.IsLoaded() || !LoadConnections(nullptr)) return TQSuccess::Failure();
+  if (!component.IsLoaded() || !MayChange(*this) || !LoadConnections(nullptr)) return TQSuccess::Failure();
 
   const TQConnectionOptions options = MakeOptions(Purpose::New);
   TQNewConnectionDialog dialog(nullptr, nullptr, sql_->GetManager(), options.allowed_kinds, &options);
@@ -153,7 +156,7 @@ TQSuccess TQConnectionServer::EditConnectionFields(Window* parent, TQConnectionF
 
 TQSuccess TQConnectionServer::EditConnection(uint32_t, uint32_t id, uint32_t& new_id) {
   const Component component;
-  if (!component.IsLoaded() || !LoadConnections(nullptr)) return TQSuccess::Failure();
+  if (!component.IsLoaded() || !MayChange(*this) || !LoadConnections(nullptr)) return TQSuccess::Failure();
   TQConnectEntry* entry = stores_->Find(id);
   if (!entry) return TQSuccess::Failure();
 

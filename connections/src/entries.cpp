@@ -9,6 +9,10 @@ namespace {
 
 using enum ConnectionState;
 
+// The codes of the right to create, edit and delete connections.
+constexpr int32_t kRightWithFilesAndRepository = 42;
+constexpr int32_t kRightInOtherApplications = 66;
+
 TQString Trimmed(TQString name) {
   name.Trim();
   return name;
@@ -109,6 +113,11 @@ uint16_t GetAllowedKinds(const TQListLPTQFirst& list, const TQBusClient& client)
     forbid(ConnectionKind::Shared);
   }
   return allowed;
+}
+
+widgets::Right GetRightToChange(const TQBusClient& client) {
+  const bool has_both = GetApplicationKind(client) == ApplicationKind::FilesAndRepository;
+  return widgets::GetRight(has_both ? kRightWithFilesAndRepository : kRightInOtherApplications);
 }
 
 void DeleteConnection(TQListLPTQFirst& list, TQConnectEntry& entry) {

@@ -6,6 +6,7 @@
 #include "corekit/list.h"
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_fields.h"
+#include "widgetkit/rights.h"
 
 // The rules for a list of TQConnectEntry objects, or of handles, which owns its elements.
 namespace tq {
@@ -27,6 +28,8 @@ bool IsBlank(const TQString& name);
 bool IsNameFree(const TQListLPTQFirst& list, const TQString& name, ConnectionKind kind, const TQConnectEntry* edited);
 // The sum of the kinds that a new connection may have.
 uint16_t GetAllowedKinds(const TQListLPTQFirst& list, const TQBusClient& client);
+// Whether the host lets the user create, edit and delete connections, whichever way they are asked for.
+widgets::Right GetRightToChange(const TQBusClient& client);
 
 // These leave the list with what the next save needs to know. An entry that was never written is destroyed at once.
 void DeleteConnection(TQListLPTQFirst& list, TQConnectEntry& entry);

@@ -87,6 +87,21 @@ TEST_F(ConnectionServer, AddChecksNamesAgainstItsOwnStoresAndSaves) {
   EXPECT_EQ(new_id_, 0u);
 }
 
+TEST_F(ConnectionServer, WithoutTheRightToChangeConnectionsNothingIsAddedOrEdited) {
+  const uint32_t id = Store(Shared, "a");
+  for (const auto& [application, code] : {std::pair{kBoth, 42}, {kFilesOnly, 66}}) {
+    for (const widgets::Right right : {widgets::Right::Disabled, widgets::Right::Hidden}) {
+      server_.SetApplicationId(application);
+      user_.SetRight(code, right);
+      Enter(Shared, "b");
+      EXPECT_FALSE(Add() || Edit(id));
+      user_.SetRight(code, widgets::Right::Granted);
+    }
+  }
+  EXPECT_EQ(driver_.TakeCalls(), "");
+  EXPECT_EQ(Stored(), "S1:a=old");
+}
+
 TEST_F(ConnectionServer, AnEditKeepsTheIdUnlessTheRecordMoves) {
   uint32_t id = Store(Shared, "a");
   const struct {

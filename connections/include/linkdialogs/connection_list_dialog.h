@@ -60,7 +60,6 @@ class TQ_EXPORT TQConnectionListDialog : public tq::widgets::Dialog {
 
   void FillList();
   void UpdateButtons();
-  tq::widgets::Right GetRightToChange() const;
   TQConnectEntry& GetEntry(tq::widgets::Item row) const;
   TQConnectEntry* GetSelectedEntry() const;
 

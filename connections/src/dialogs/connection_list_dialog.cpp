@@ -21,10 +21,6 @@ namespace {
 
 constexpr uint32_t kHelpId = 0x801;
 
-// The codes of the right to create, edit and delete connections.
-constexpr int32_t kRightWithFilesAndRepository = 42;
-constexpr int32_t kRightInOtherApplications = 66;
-
 struct KindLook {
   ConnectionKind kind;
   Text text;
@@ -138,7 +134,7 @@ void TQConnectionListDialog::FillList() {
 }
 
 void TQConnectionListDialog::UpdateButtons() {
-  const Right right = GetRightToChange();
+  const Right right = tq::GetRightToChange(client_);
   const bool may_change = right == Right::Granted && tq::GetAllowedKinds(entries_, client_) != 0;
   const TQConnectEntry* entry = GetSelectedEntry();
   const bool is_one_writable = list_.GetSelection().size() == 1 && !entry->IsReadOnly();
@@ -149,11 +145,6 @@ void TQConnectionListDialog::UpdateButtons() {
   delete_.SetEnabled(may_change && is_one_writable);
   // Those who can change nothing can test anything.
   test_.SetEnabled(may_change ? is_one_writable : entry != nullptr);
-}
-
-Right TQConnectionListDialog::GetRightToChange() const {
-  const bool has_both = tq::GetApplicationKind(client_) == tq::ApplicationKind::FilesAndRepository;
-  return GetRight(has_both ? kRightWithFilesAndRepository : kRightInOtherApplications);
 }
 
 TQConnectEntry& TQConnectionListDialog::GetEntry(Item row) const {
@@ -188,7 +179,7 @@ void TQConnectionListDialog::OnClick(ControlId button) {
 
 void TQConnectionListDialog::OnListEvent(const Event& event) {
   if (event.code == EventCode::HeaderClicked) rows_.SortByColumn(event.column);
-  if (GetRightToChange() != Right::Granted) return;
+  if (tq::GetRightToChange(client_) != Right::Granted) return;
   if (event.code == EventCode::ItemActivated) EditSelected();
   if (event.code == EventCode::KeyPressed && event.key == Key::Delete) DeleteSelected();
 }
