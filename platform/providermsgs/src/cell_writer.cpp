@@ -17,6 +17,7 @@ namespace {
 
 // The store shows a double with 15 digits.
 constexpr double kFirstInexactInteger = 1e15;
+constexpr size_t kDigitsShown = 15;
 constexpr int32_t kNullCode = 0;
 
 ColumnType ChooseType(SqlDataType type, uint32_t size, int16_t scale) {
@@ -52,10 +53,22 @@ std::optional<Number> ParseWhole(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
+// A decimal's value is its text, which a double holds only as far as the digits that the store shows.
+bool ExceedsShownDigits(std::string_view decimal) {
+  const std::string_view mantissa = decimal.substr(0, decimal.find_first_of("eE"));
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == mantissa.npos) return false;
+  const std::string_view significant = mantissa.substr(first, mantissa.find_last_of("123456789") + 1 - first);
+  const size_t points = significant.find('.') == significant.npos ? 0 : 1;
+  return significant.size() - points > kDigitsShown;
+}
+
+// A double of the database comes as a text that stands for it exactly, whatever its digits.
+std::optional<double> ParseDouble(std::string_view text, bool is_decimal) {
   const std::optional<double> number = ParseWhole<double>(text);
   if (!number || !std::isfinite(*number)) return std::nullopt;
-  const bool loses_digits = std::abs(*number) >= kFirstInexactInteger && text.find_first_of(".eE") == text.npos;
+  const bool loses_digits = (std::abs(*number) >= kFirstInexactInteger && text.find_first_of(".eE") == text.npos) ||
+                            (is_decimal && ExceedsShownDigits(text));
   return loses_digits ? std::nullopt : number;
 }
 
@@ -78,7 +91,7 @@ TQBasicVornDateTime ToDateTime(const TQSqlTimestamp& time) {
 }  // namespace
 
 CellWriter::CellWriter(TQFrame& frame, const TQString& name, SqlDataType type, uint32_t size, int16_t scale)
-    : frame_(&frame) {
+    : frame_(&frame), is_decimal_(type == SqlDataType::Numeric || type == SqlDataType::Decimal) {
   spec_.name = name;
   MakeColumn(ChooseType(type, size, scale));
 }
@@ -99,7 +112,7 @@ void CellWriter::Add(std::string_view text) {
     WidenTo(ColumnType::Double);
   }
   if (spec_.type == ColumnType::Double) {
-    if (const auto number = ParseDouble(text)) return AddCell(*number);
+    if (const auto number = ParseDouble(text, is_decimal_)) return AddCell(*number);
     WidenTo(ColumnType::String);
   }
   AddCell(TQString(text));

@@ -30,6 +30,7 @@ class CellWriter {
   void WidenTo(ColumnType type);
 
   TQFrame* frame_;
+  bool is_decimal_;  // its texts are exact, and a double may round them
   TQColumnSpec spec_;
   TQColumn* column_ = nullptr;
   int32_t row_count_ = 0;

@@ -91,6 +91,14 @@ TEST_P(Loading, WidensAColumnRatherThanChangeANumber) {
   EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
 }
 
+TEST_P(Loading, RoundsNoDecimal) {
+  if (GetParam() == "SQLite") GTEST_SKIP() << "SQLite keeps a decimal in a double";
+  Execute(session_, "CREATE TEMP TABLE t (kept NUMERIC(30,15), widened NUMERIC(20,2))");
+  Execute(session_, "INSERT INTO t VALUES (0.5, 0.5), (NULL, NULL), (1234567890123.45, 123456789012345.67)");
+  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"0.5|0.5", "#EMPTY|#EMPTY", "1234567890123.45|123456789012345.67"}));
+  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
+}
+
 TEST_P(Loading, CutsNoText) {
   const std::string text(20'000, '\xE9');
   Execute(session_, "CREATE TEMP TABLE t (a TEXT, b TEXT)");

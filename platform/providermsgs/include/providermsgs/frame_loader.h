@@ -21,7 +21,8 @@ using TQLoadProgress = std::function<void(int32_t row_count)>;
 //   anything else   String. No text is cut: one that a string cannot hold is a failure
 //   NULL            a coded empty value, which COUNT and AVERAGE skip
 //
-// A column of numbers becomes a String when it meets an integer of more than 15 digits, or something that is no number.
+// A column of numbers becomes a String when it meets an integer or a DECIMAL of more than 15 digits, which a double
+// would round, or something that is no number.
 // Columns keep their names, except that one which is empty or taken gets "_" and the column's number after it.
 //
 // The cursor is left without bindings.
