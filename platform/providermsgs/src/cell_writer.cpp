@@ -119,6 +119,9 @@ void CellWriter::Add(std::string_view text) {
 }
 
 void CellWriter::Add(const TQSqlTimestamp& time) {
+  // A database that keeps dates as texts may hold a time of day in a column of dates.
+  const bool has_time_of_day = time.hour != 0 || time.minute != 0 || time.second != 0;
+  if (spec_.type == ColumnType::Date && has_time_of_day) WidenTo(ColumnType::DateTime);
   if (spec_.type == ColumnType::Date) return AddCell(TQBasicVornDate(ToDate(time)));
   if (spec_.type == ColumnType::DateTime) return AddCell(ToDateTime(time));
   AddCell(TQBasicVornTime(TQVornTime(today_, time.hour, time.minute, time.second, TQTimeZone::GetCurrent())));

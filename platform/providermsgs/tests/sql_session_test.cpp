@@ -99,6 +99,14 @@ TEST_P(Loading, RoundsNoDecimal) {
   EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
 }
 
+TEST_P(Loading, TakesAColumnOfDatesThatMeetsATimeOfDayForDateTimes) {
+  if (GetParam() != "SQLite") GTEST_SKIP() << "PostgreSQL keeps no time of day in a date";
+  Execute(session_, "CREATE TEMP TABLE t (day DATE)");
+  Execute(session_, "INSERT INTO t VALUES ('2024-02-28'), (NULL), ('2024-02-29 13:05:09')");
+  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"2/28/2024 12:00:00 AM", "#EMPTY", "2/29/2024 01:05:09 PM"}));
+  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::DateTime));
+}
+
 TEST_P(Loading, CutsNoText) {
   const std::string text(20'000, '\xE9');
   Execute(session_, "CREATE TEMP TABLE t (a TEXT, b TEXT)");

@@ -22,7 +22,7 @@ using TQLoadProgress = std::function<void(int32_t row_count)>;
 //   NULL            a coded empty value, which COUNT and AVERAGE skip
 //
 // A column of numbers becomes a String when it meets an integer or a DECIMAL of more than 15 digits, which a double
-// would round, or something that is no number.
+// would round, or something that is no number. A column of dates becomes a DateTime when it meets a time of day.
 // Columns keep their names, except that one which is empty or taken gets "_" and the column's number after it.
 //
 // The cursor is left without bindings.
