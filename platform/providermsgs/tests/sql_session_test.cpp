@@ -91,22 +91,6 @@ TEST_P(Loading, WidensAColumnRatherThanChangeANumber) {
   EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
 }
 
-TEST_P(Loading, RoundsNoDecimal) {
-  if (GetParam() == "SQLite") GTEST_SKIP() << "SQLite keeps a decimal in a double";
-  Execute(session_, "CREATE TEMP TABLE t (kept NUMERIC(30,15), widened NUMERIC(20,2))");
-  Execute(session_, "INSERT INTO t VALUES (0.5, 0.5), (NULL, NULL), (1234567890123.45, 123456789012345.67)");
-  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"0.5|0.5", "#EMPTY|#EMPTY", "1234567890123.45|123456789012345.67"}));
-  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
-}
-
-TEST_P(Loading, TakesAColumnOfDatesThatMeetsATimeOfDayForDateTimes) {
-  if (GetParam() != "SQLite") GTEST_SKIP() << "PostgreSQL keeps no time of day in a date";
-  Execute(session_, "CREATE TEMP TABLE t (day DATE)");
-  Execute(session_, "INSERT INTO t VALUES ('2024-02-28'), (NULL), ('2024-02-29 13:05:09')");
-  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"2/28/2024 12:00:00 AM", "#EMPTY", "2/29/2024 01:05:09 PM"}));
-  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::DateTime));
-}
-
 TEST_P(Loading, CutsNoText) {
   const std::string text(20'000, '\xE9');
   Execute(session_, "CREATE TEMP TABLE t (a TEXT, b TEXT)");
@@ -137,6 +121,30 @@ TEST_P(Loading, ReplacesAFrameOnlyOnceEveryRowIsThere) {
   EXPECT_EQ(Load("SELECT 2 AS n, 3 AS n, 4 AS \"Index\""), Lines({"2|3|4"}));
   ASSERT_TRUE(store_.Reload());
   EXPECT_EQ(ReadColumnNames(store_.Frame("F")), Lines({"n", "n_2", "Index_3"}));
+}
+
+// PostgreSQL keeps every digit of a decimal, where SQLite has a double.
+class ExactLoading : public Loading {};
+
+INSTANTIATE_TEST_SUITE_P(, ExactLoading, testing::Values("PostgreSQL"), [](auto& test) { return test.param; });
+
+TEST_P(ExactLoading, RoundsNoDecimal) {
+  Execute(session_, "CREATE TEMP TABLE t (kept NUMERIC(30,15), widened NUMERIC(20,2))");
+  Execute(session_, "INSERT INTO t VALUES (0.5, 0.5), (NULL, NULL), (1234567890123.45, 123456789012345.67)");
+  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"0.5|0.5", "#EMPTY|#EMPTY", "1234567890123.45|123456789012345.67"}));
+  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::Double, ColumnType::String));
+}
+
+// SQLite keeps a date as the text that it was given.
+class LooseLoading : public Loading {};
+
+INSTANTIATE_TEST_SUITE_P(, LooseLoading, testing::Values("SQLite"), [](auto& test) { return test.param; });
+
+TEST_P(LooseLoading, TakesAColumnOfDatesThatMeetsATimeOfDayForDateTimes) {
+  Execute(session_, "CREATE TEMP TABLE t (day DATE)");
+  Execute(session_, "INSERT INTO t VALUES ('2024-02-28'), (NULL), ('2024-02-29 13:05:09')");
+  EXPECT_EQ(Load("SELECT * FROM t"), Lines({"2/28/2024 12:00:00 AM", "#EMPTY", "2/29/2024 01:05:09 PM"}));
+  EXPECT_THAT(GetTypes(), ElementsAre(ColumnType::DateTime));
 }
 
 TEST_F(SessionTest, SaysWhyItCannotConnect) {
