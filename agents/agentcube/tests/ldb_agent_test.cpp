@@ -56,6 +56,39 @@ TEST_F(LdbAgent, LeavesNoDocumentBehindWhenTheDataIsDamaged) {
   }
 }
 
+// Whatever the resource manager and the store make of a damaged file must be what was saved, or nothing at all.
+TEST_F(LdbAgent, OpensADamagedFileWithItsDataOrNotAtAll) {
+  ASSERT_NO_FATAL_FAILURE(SaveSales());
+  const std::string sound = ReadFile(path_);
+  const auto opens_rightly = [&](std::string_view bytes) {
+    WriteFile(path_, bytes);
+    const bool opened = Send(request_.SetOpen(OpenContainer(path_, ContainerMode::ReadOnly)));
+    bool right = !opened && request_.GetResource() == nullptr;
+    if (opened) {
+      TQFrame* sales = nullptr;
+      right = Document().GetFrame("sales", sales, /*copy=*/false).IsSuccess() &&
+              ReadRows(*sales) == Lines({"nut|2|**", "bolt|3|***"});
+      right = Send(request_.SetRelease(nullptr)) && right;
+    }
+    request_.SetNode(nullptr);
+    request_.ClearResource();
+    return right;
+  };
+  ASSERT_TRUE(opens_rightly(sound));
+  for (size_t at = 0; at < sound.size(); ++at) {
+    if (at % 64 != 0 && sound[at] == '\0') continue;  // Empty space needs only samples.
+    std::string damaged = sound;
+    damaged[at] = static_cast<char>(~damaged[at]);
+    ASSERT_TRUE(opens_rightly(damaged)) << "a changed byte at " << at;
+  }
+  // At the ends of pages, a byte either way, and elsewhere.
+  constexpr size_t kPageSize = 16 * 1024;
+  for (size_t size = 0; size < sound.size(); ++size) {
+    if ((size + 1) % kPageSize > 2 && size % 509 != 0) continue;
+    ASSERT_TRUE(opens_rightly(std::string_view(sound).substr(0, size))) << "cut short at " << size;
+  }
+}
+
 TEST_F(LdbAgent, KeepsItsStoreAndItsFunctionsWhenReleased) {
   EXPECT_FALSE(SendDirectly(request_.SetQueryAgent(nullptr)));
   ASSERT_TRUE(SendDirectly(request_.SetCreate(nullptr)));
