@@ -59,11 +59,19 @@ void PrintHelp(Arguments) {
   std::cout << kOptions;
 }
 
+[[noreturn]] void RefuseOption(const std::string& word) {
+  throw CommandError("there is no option " + word + "; try tqhost --help");
+}
+
+// The options that the kernel knows are gone from the words, so any other word with a '-' in front is a mistake.
 const Command& FindCommand(const std::string& name, Arguments arguments) {
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
-  if (command == std::end(kCommands)) throw CommandError("there is no command \"" + name + "\"; try tqhost --help");
+  if (command == std::end(kCommands)) {
+    if (name.starts_with('-')) RefuseOption(name);
+    throw CommandError("there is no command \"" + name + "\"; try tqhost --help");
+  }
   for (const std::string& word : arguments) {
-    if (word.starts_with('-')) throw CommandError("there is no option " + word + "; try tqhost --help");
+    if (word.starts_with('-')) RefuseOption(word);
   }
   if (arguments.size() < command->min_arguments || arguments.size() > command->max_arguments) {
     throw CommandError("usage: " + GetUsage(*command));

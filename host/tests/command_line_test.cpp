@@ -44,6 +44,7 @@ TEST(Host, ExplainsItsCommandsAndAnswersAMistakeWithOneLine) {
       {{"dance"}, "no command \"dance\""},
       {{"tour", "now"}, "usage: tqhost tour"},
       {{"show", "-fast"}, "no option -fast"},
+      {{"-fast", "show", "sales.tq"}, "no option -fast"},
       {{"tour", "-vars"}, "-vars needs a value"},
       {{"show", std::string(70000, 'x')}, "longer than"},
       {{"prompt"}, "no display"},
