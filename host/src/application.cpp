@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "agentbus/application.h"
 #include "agentbus/bus.h"
@@ -13,6 +14,7 @@
 #include "corekit/error_registry.h"
 #include "corekit/list.h"
 #include "os/environment.h"
+#include "os/message_box.h"
 #include "promptvars/process.h"
 #include "text.h"
 #include "utilkit/application_parameters.h"
@@ -44,13 +46,40 @@ std::vector<std::string> ParseCommandLine(TQApplicationParameters& options) {
   return words;
 }
 
+// Keeps back the boxes of a start, which come before any window can. When the start fails, the line that says why is
+// all that the user needs; when it succeeds, they are shown after all.
+class HeldBoxes : public os::MessageBoxPresenter {
+ public:
+  HeldBoxes() : previous_(os::SetMessageBoxPresenter(this)) {}
+  HeldBoxes(const HeldBoxes&) = delete;
+  HeldBoxes& operator=(const HeldBoxes&) = delete;
+  ~HeldBoxes() override { os::SetMessageBoxPresenter(previous_); }
+
+  // The default presenter answers No as well.
+  bool Show(const os::MessageBox& box) override {
+    held_.push_back(box);
+    return false;
+  }
+
+  void ShowThem() {
+    os::SetMessageBoxPresenter(previous_);
+    for (const os::MessageBox& box : std::exchange(held_, {})) os::ShowMessageBox(box);
+  }
+
+ private:
+  os::MessageBoxPresenter* previous_;
+  std::vector<os::MessageBox> held_;
+};
+
 void Start() {
+  HeldBoxes boxes;
   client = TQBus_StartApplication(kApplicationNumber, /*start_bus=*/true);
   if (!client || !TQInitFormats() || !TQVariables_Open()) {
     const TQErrorRegistry* errors = TQGetErrorRegistry();
     const TQError* error = errors ? errors->GetLast() : nullptr;
     throw CommandError("the kernel did not start", error ? Explain(error) : ConfigurationLastError());
   }
+  boxes.ShowThem();
   ParseCommandLine(*client->SetWord6(new TQApplicationParameters).GetWord6());
 }
 

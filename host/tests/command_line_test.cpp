@@ -33,8 +33,8 @@ TEST(Host, NamesTheFileThatKeepsItFromStarting) {
   for (const auto& [settings, file] : cases) {
     WriteFile(SandboxPath("config/settings.toml"), settings);
     const HostRun run = RunHost({"show", "sales.tq"});
-    EXPECT_FALSE(run.succeeded);
-    EXPECT_THAT(run.errors, testing::ContainsRegex(std::string("tqhost: the kernel did not start: [^\n]*") + file));
+    ExpectRefusal(run, file);
+    EXPECT_THAT(run.errors, HasSubstr("the kernel did not start: "));
   }
 }
 
