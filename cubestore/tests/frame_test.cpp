@@ -76,6 +76,22 @@ TEST_F(FrameTest, AppendsBlocksOfEveryType) {
   EXPECT_EQ(ReadRows(frame).at(3), first);
 }
 
+TEST_F(FrameTest, AppendsOnlyToItsOwnColumns) {
+  TQFrame& other = store_.AddFrame("G", {{"n"}});
+  TQColumn& removed = Column("F", "a");
+  Compute("reader", "F/a[]");
+  frame_.RemoveColumn("a");
+  const int32_t numbers[] = {50, 60};
+  for (TQColumn* column : {&ColumnOf(frame_, "reader"), &removed}) {
+    const TQRowBuffer buffers[] = {{column, BufferType::Long, numbers}};
+    EXPECT_FALSE(other.AppendRows({2, buffers}));
+  }
+  const TQRowBuffer buffers[] = {{&removed, BufferType::Long, numbers}};
+  EXPECT_FALSE(frame_.AppendRows({2, buffers}));
+  EXPECT_THAT(ReadRows(frame_), ElementsAre("x|3", "y|1", "z|2"));
+  EXPECT_THAT(ReadRows(other), IsEmpty());
+}
+
 TEST_F(FrameTest, FetchesEveryCellAndAnswersTheFirstFailure) {
   Column("F", "a").SetValue(1, ValueError::Overflow);
   double number = 0;

@@ -85,7 +85,8 @@ class TQ_EXPORT TQFrame {
   virtual TQSuccess Reserved6(intptr_t, intptr_t) { return TQSuccess::Failure(); }
 
   // A cell that cannot be stored becomes an error, and a column without a buffer gets 0 or empty texts. Fails, with the
-  // row count as it was, at a buffer that lacks its column or its data or is of no known type.
+  // row count as it was, at a buffer that lacks its column or its data or is of no known type, or whose column is not
+  // one of this frame's.
   virtual TQSuccess AppendRows(const TQRowBlock& block) = 0;
   // Fills every target that it can, and answers the first failure. Fails as well when there is nothing to fetch.
   virtual TQSuccess GetRowValues(int32_t row, const TQRowFetch& fetch) const = 0;

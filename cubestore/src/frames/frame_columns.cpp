@@ -190,12 +190,14 @@ TQSuccess _TQFrame::SetRowCount(int32_t count) {
 TQSuccess _TQFrame::AppendRows(const TQRowBlock& block) {
   if (block.row_count > static_cast<uint32_t>(INT32_MAX - row_count_)) return TQSuccess::Failure();
   const auto count = static_cast<int32_t>(block.row_count);
+  const std::vector<_TQColumn*> columns = GetAllColumns();
   for (const TQRowBuffer& buffer : block.buffers) {
-    auto* column = dynamic_cast<_TQColumn*>(buffer.column);
-    if (!column || !IsUsable(buffer, block.row_count)) return TQSuccess::Failure();
-    column->WriteBuffer(row_count_, count, buffer);
+    // A column of another frame, or one that has left this frame, would take rows that are not its own.
+    const auto own = std::ranges::find(columns, buffer.column);
+    if (own == columns.end() || !IsUsable(buffer, block.row_count)) return TQSuccess::Failure();
+    (*own)->WriteBuffer(row_count_, count, buffer);
   }
-  for (_TQColumn* column : GetAllColumns()) {
+  for (_TQColumn* column : columns) {
     if (!column->GrowTo(row_count_ + count)) return TQSuccess::Failure();
   }
   row_count_ += count;
