@@ -149,6 +149,12 @@ void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_tex
 }
 
 void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition) {
+  // A frame hides the columns of these names, in which the set operators keep its rows.
+  for (const char* hidden : {kTQIndexName, kTQIndex1Name, kTQIndex2Name}) {
+    if (definition.name == hidden) {
+      throw CommandError(Quote(definition.name) + " is a name that the set operators keep");
+    }
+  }
   TQFrame& frame = FindFrame(store, frame_name);
   TQColumn* column = nullptr;
   if (frame.FindColumn(definition.name, column).IsSuccess() && !FindOwnFormula(*column)) {

@@ -90,6 +90,7 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"frame", kDocument, "sorted", "PROJECTION(sales,sales/quantity)"}, "cannot compute the frame \"cities\""},
       {{"column", kDocument, "sales", "city", "long", "ADD(1,2)"}, "holds data"},
       {{"column", kDocument, "sales", "twice", "long", "ADD(1, 2)"}, "ADD(1, 2) does not compile"},
+      {{"column", kDocument, "sales", "Index", "long", "ADD(1,2)"}, "the set operators keep"},
       {{"column", kDocument, "sales", "new", "huge", "ADD(1,2)"}, "no type \"huge\""},
       {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "\"Ω\" is not in code page"},
       {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
