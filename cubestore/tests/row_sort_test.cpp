@@ -58,6 +58,20 @@ class RowSort : public FunctionFixture {
     return keys;
   }
 
+  // The sort by all keys of rows that are already sorted by the first ones ties with the general sort at every place.
+  void ExpectGeneralOrder(const TQFrame& frame, const Keys& keys, size_t presorted, int round) {
+    Rows fast = RowsUpTo(static_cast<size_t>(CountRows(frame)));
+    std::ranges::reverse(fast);
+    Rows general = fast;
+    TQSortRowsByComparison(general, keys);
+    TQSortRowsByComparison(fast, std::span(keys).first(presorted));
+    ASSERT_TRUE(TQSortRows(fast, keys, presorted).IsSuccess());
+
+    ASSERT_TRUE(std::ranges::equal(fast, general, [&](uint32_t a, uint32_t b) { return Tie(keys, a, b); })) << round;
+    std::ranges::sort(fast);
+    ASSERT_EQ(fast, RowsUpTo(fast.size())) << round;
+  }
+
   Rows ReadIndex(const TQFrame& frame, const char* name) {
     Rows rows(static_cast<size_t>(CountRows(frame)));
     for (uint32_t& row : rows) ColumnOf(frame, name).GetULong(Signed(static_cast<uint32_t>(&row - rows.data())), row);
@@ -78,17 +92,17 @@ TEST_F(RowSort, GivesTheOrderOfTheGeneralSortOnEveryKindOfColumn) {
   for (int round = 0; round < 200; ++round) {
     const TQFrame& frame = store_.Frame(round % 2 == 0 ? "stored" : "joined");
     const Keys keys = PickKeys(frame);
-    const size_t presorted = cells_.Below(static_cast<uint32_t>(keys.size() + 1));
-    Rows fast = RowsUpTo(static_cast<size_t>(CountRows(frame)));
-    std::ranges::reverse(fast);
-    Rows general = fast;
-    TQSortRowsByComparison(general, keys);
-    TQSortRowsByComparison(fast, std::span(keys).first(presorted));
-    ASSERT_TRUE(TQSortRows(fast, keys, presorted).IsSuccess());
+    ExpectGeneralOrder(frame, keys, cells_.Below(static_cast<uint32_t>(keys.size() + 1)), round);
+  }
+}
 
-    ASSERT_TRUE(std::ranges::equal(fast, general, [&](uint32_t a, uint32_t b) { return Tie(keys, a, b); })) << round;
-    std::ranges::sort(fast);
-    ASSERT_EQ(fast, RowsUpTo(fast.size())) << round;
+// Ties that run to tens of thousands of rows, on any level of a key, take the ways of large groups.
+TEST_F(RowSort, GivesTheOrderOfTheGeneralSortWhenManyThousandRowsTie) {
+  const std::vector<TestColumn> columns = {{"long", Long}, {"double", Double}, {"datetime", DateTime}};
+  const TQFrame& frame = store_.AddFrame("F", columns, cells_.NextRows(columns, 1 << 16));
+  for (int round = 0; round < 8; ++round) {
+    const Keys keys = PickKeys(frame);
+    ExpectGeneralOrder(frame, keys, round % 2 == 0 ? 0 : cells_.Below(static_cast<uint32_t>(keys.size() + 1)), round);
   }
 }
 

@@ -35,6 +35,7 @@ class KeyCodes final : public SortCodes {
   bool IsBefore(size_t a, size_t b) const;
 
   bool HasLevel(size_t level, uint32_t) const override { return level < levels_.size(); }
+  bool AllHaveLevel(size_t level) const override { return level < levels_.size(); }
   void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const override;
 
  private:

@@ -53,14 +53,17 @@ std::span<uint64_t> SortEntries(std::span<uint64_t> entries, std::span<uint64_t>
 
 // Splits a group by the bits in which its codes differ, and then each of the groups that this leaves. A large one is
 // split by its leading digit alone, so that most of the work is done in the cache. The codes move with their items,
-// because fetching them is what takes longest when there are many.
+// because fetching them is what takes longest when there are many. For the same reason a large group fetches the codes
+// of the next level too, while its items still lie in order, and they move along: the small groups of ties that its
+// split leaves would otherwise fetch them one by one, from anywhere.
 class Sorter {
  public:
   Sorter(const SortCodes& source, size_t count)
       : source_(source),
         sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)},
         codes_(count),
-        spare_entries_(std::min(count, kMaxSmallGroup)) {
+        spare_entries_(std::min(count, kMaxSmallGroup)),
+        spare_items_(std::min(count, kMaxSmallGroup)) {
     std::iota(sorted_.items.begin(), sorted_.items.end(), 0);
   }
 
@@ -81,16 +84,33 @@ class Sorter {
     size_t first;
     size_t size;
     size_t level;
+    bool has_next_codes = false;  // of the next level, in next_codes_
   };
 
   std::span<uint32_t> GetItems(Group group) { return std::span(sorted_.items).subspan(group.first, group.size); }
   std::span<uint32_t> GetCodes(Group group) { return std::span(codes_).subspan(group.first, group.size); }
+  std::span<uint32_t> GetNextCodes(Group group) {
+    if (next_codes_.empty()) next_codes_.resize(codes_.size());
+    return std::span(next_codes_).subspan(group.first, group.size);
+  }
+  // As many as the group has items; what they held is lost.
+  std::span<uint32_t> GetSpareCodes(Group group) {
+    if (spare_codes_.size() < group.size) spare_codes_.resize(group.size);
+    return std::span(spare_codes_).first(group.size);
+  }
 
   // Its codes are fetched now and looked at later, so that the waits of many tiny groups for their memory overlap.
   void Open(Group group, bool has_codes = false) {
     sorted_.opens_group[group.first] = true;
-    if (group.size == 1 || !source_.HasLevel(group.level, sorted_.items[group.first])) return;
+    if (group.size > 1 && source_.HasLevel(group.level, sorted_.items[group.first])) Queue(group, has_codes);
+  }
+
+  void Queue(Group group, bool has_codes) {
     if (!has_codes) source_.Gather(group.level, GetItems(group), GetCodes(group));
+    if (group.size > kMaxSmallGroup && !group.has_next_codes && source_.AllHaveLevel(group.level + 1)) {
+      source_.Gather(group.level + 1, GetItems(group), GetNextCodes(group));
+      group.has_next_codes = true;
+    }
     pending_.push_back(group);
   }
 
@@ -103,54 +123,91 @@ class Sorter {
     }
     const int bits = BitWidth(greatest - least);
     if (bits == 0) {
-      Open({group.first, group.size, group.level + 1});
+      if (group.has_next_codes) std::ranges::copy(GetNextCodes(group), GetCodes(group).begin());
+      Open({group.first, group.size, group.level + 1}, /*has_codes=*/group.has_next_codes);
     } else if (group.size <= kMaxSmallGroup) {
-      SplitSmall(group, MakeEntries(group, least), bits);
+      SplitSmall(group, least, bits);
     } else {
-      SplitLarge(group, MakeEntries(group, least), bits);
+      SplitLarge(group, least, bits);
     }
   }
 
-  // Their codes count from the least.
-  std::span<uint64_t> MakeEntries(Group group, uint32_t least) {
+  // Their codes count from the least. The lower half of each is the item, or else its place in the group.
+  std::span<uint64_t> MakeEntries(Group group, uint32_t least, bool holds_places) {
     if (entries_.size() < group.size) entries_.resize(group.size);
-    std::ranges::transform(GetCodes(group), GetItems(group), entries_.begin(),
-                           [=](uint32_t code, uint32_t item) { return uint64_t{code - least} << kHalfBits | item; });
+    const std::span codes = GetCodes(group);
+    const std::span items = GetItems(group);
+    for (size_t i = 0; i < group.size; ++i) {
+      entries_[i] = uint64_t{codes[i] - least} << kHalfBits | (holds_places ? i : items[i]);
+    }
     return std::span(entries_).first(group.size);
   }
 
-  void SplitSmall(Group group, std::span<uint64_t> entries, int bits) {
+  // Sorting by place keeps ties in their order, and lets the next codes follow their items.
+  void SplitSmall(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
-    entries = SortEntries(entries, std::span(spare_entries_).first(group.size), bits);
+    const std::span codes = GetCodes(group);
+    const std::span old_items = std::span(spare_items_).first(group.size);
+    const std::span old_next_codes = group.has_next_codes ? GetSpareCodes(group) : std::span<uint32_t>();
+    std::ranges::copy(items, old_items.begin());
+    if (group.has_next_codes) std::ranges::copy(GetNextCodes(group), old_next_codes.begin());
+    const std::span entries = SortEntries(MakeEntries(group, least, /*holds_places=*/true),
+                                          std::span(spare_entries_).first(group.size), bits);
 
     size_t first = 0;
     for (size_t i = 0; i < group.size; ++i) {
-      items[i] = static_cast<uint32_t>(entries[i]);
+      const auto place = static_cast<uint32_t>(entries[i]);
+      items[i] = old_items[place];
+      if (group.has_next_codes) codes[i] = old_next_codes[place];
       if (i + 1 == group.size || (entries[i] ^ entries[i + 1]) >> kHalfBits != 0) {
-        Open({group.first + first, i + 1 - first, group.level + 1});
+        Open({group.first + first, i + 1 - first, group.level + 1}, /*has_codes=*/group.has_next_codes);
         first = i + 1;
       }
     }
   }
 
-  void SplitLarge(Group group, std::span<const uint64_t> entries, int bits) {
+  void SplitLarge(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
     const std::span codes = GetCodes(group);
+    const std::span entries = MakeEntries(group, least, /*holds_places=*/false);
+    const std::span next_codes = group.has_next_codes ? GetNextCodes(group) : std::span<uint32_t>();
+    const std::span old_next_codes = group.has_next_codes ? GetSpareCodes(group) : std::span<uint32_t>();
+    std::ranges::copy(next_codes, old_next_codes.begin());
     const int bits_left = std::max(bits - kMaxDigitBits, 0);
     const int shift = kHalfBits + bits_left;
     Counters places{};
     for (const uint64_t entry : entries) ++places[entry >> shift];
     CountsToPlaces(places);
-    for (const uint64_t entry : entries) {
-      const uint32_t place = places[entry >> shift]++;
-      items[place] = static_cast<uint32_t>(entry);
-      if (bits_left > 0) codes[place] = static_cast<uint32_t>(entry >> kHalfBits);
+    // Calls move(place, i) for the entry i, which has gone to that place.
+    const auto distribute = [&](auto move) {
+      for (size_t i = 0; i < group.size; ++i) {
+        const uint32_t place = places[entries[i] >> shift]++;
+        items[place] = static_cast<uint32_t>(entries[i]);
+        move(place, i);
+      }
+    };
+    const auto keep_code = [&](uint32_t place, size_t i) {
+      codes[place] = static_cast<uint32_t>(entries[i] >> kHalfBits);
+    };
+    if (!group.has_next_codes && bits_left == 0) {
+      distribute([](uint32_t, size_t) {});
+    } else if (!group.has_next_codes) {
+      distribute(keep_code);
+    } else if (bits_left == 0) {
+      distribute([&](uint32_t place, size_t i) { codes[place] = old_next_codes[i]; });
+    } else {
+      distribute([&](uint32_t place, size_t i) {
+        keep_code(place, i);
+        next_codes[place] = old_next_codes[i];
+      });
     }
 
     const size_t level = bits_left > 0 ? group.level : group.level + 1;
+    const bool has_codes = bits_left > 0 || group.has_next_codes;
+    const bool keeps_next_codes = bits_left > 0 && group.has_next_codes;
     size_t first = 0;
     for (const size_t end : places) {
-      if (end > first) Open({group.first + first, end - first, level}, /*has_codes=*/bits_left > 0);
+      if (end > first) Open({group.first + first, end - first, level, keeps_next_codes}, has_codes);
       first = end;
     }
   }
@@ -158,9 +215,12 @@ class Sorter {
   const SortCodes& source_;
   SortedItems sorted_;
   std::vector<Group> pending_;
-  os::LargeVector<uint32_t> codes_;  // one beside each item
+  os::LargeVector<uint32_t> codes_;       // one beside each item
+  os::LargeVector<uint32_t> next_codes_;  // the same, for groups that have them
+  os::LargeVector<uint32_t> spare_codes_;
   os::LargeVector<uint64_t> entries_;
   std::vector<uint64_t> spare_entries_;
+  std::vector<uint32_t> spare_items_;
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ class SortCodes {
   // The answer is the same for items that tie on every earlier level.
   virtual bool HasLevel(size_t level, uint32_t item) const = 0;
   virtual void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const = 0;
+  // Whether every item has the level, so that its codes may be fetched before it is known which items tie.
+  virtual bool AllHaveLevel(size_t /*level*/) const { return false; }
 
  protected:
   ~SortCodes() = default;
