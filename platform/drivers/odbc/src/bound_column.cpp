@@ -22,18 +22,16 @@ void BoundColumn::Bind(const Handle& statement, uint16_t number, size_t rows_per
 }
 
 bool BoundColumn::Convert(size_t row_count) {
+  if (IsScalar(type_)) {
+    ReadScalars(type_, texts_.data(), lengths_, values_, capacity_, row_count);
+    return true;
+  }
   bool is_whole = true;
   for (size_t row = 0; row < row_count; ++row) {
     TQSqlLength& length = lengths_[row];
     if (length == kSqlNull) continue;
-    char* value = values_ + row * capacity_;
-    if (IsScalar(type_)) {
-      Require(length >= 0 && length < kScalarTextCapacity, kTextTooLong);
-      length = ReadScalar({&texts_[row * kScalarTextCapacity], static_cast<size_t>(length)}, type_, value);
-    } else {
-      length = FinishReceived(type_, value, capacity_, length);
-      is_whole &= length != kSqlCut;
-    }
+    length = FinishReceived(type_, values_ + row * capacity_, capacity_, length);
+    is_whole &= length != kSqlCut;
   }
   return is_whole;
 }

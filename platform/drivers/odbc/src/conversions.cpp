@@ -26,6 +26,19 @@ std::string Excerpt(std::string_view text, size_t around = 0) {
 }
 
 bool IsAscii(char c) { return static_cast<uint8_t>(c) < 0x80; }
+
+// Eight bytes at a time, since most texts are.
+bool IsAscii(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  uint64_t bits = 0;
+  size_t at = 0;
+  for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    bits |= word;
+  }
+  for (; at < text.size(); ++at) bits |= static_cast<uint8_t>(text[at]);
+  return (bits & kHighBits) == 0;
+}
 bool IsContinuationByte(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 // A cut may have split the last character.
@@ -117,6 +130,22 @@ TQSqlLength Store(const Value& value, void* target) {
   return sizeof value;
 }
 
+// Calls visit with the function that reads a text as the type, so that a block of values chooses it once.
+auto WithReader(SqlBufferType type, auto visit) {
+  switch (type) {
+    case SqlBufferType::Int32:
+      return visit([](std::string_view text) { return ReadInteger<int32_t>(text); });
+    case SqlBufferType::Int64:
+      return visit([](std::string_view text) { return ReadInteger<int64_t>(text); });
+    case SqlBufferType::Double:
+      return visit([](std::string_view text) { return ReadDouble(text); });
+    case SqlBufferType::Timestamp:
+      return visit([](std::string_view text) { return ReadTimestamp(text); });
+    default:
+      Fail(kBadArgument);
+  }
+}
+
 }  // namespace
 
 std::string ToDatabase(const TQString& text) {
@@ -140,7 +169,7 @@ TQSqlLength FinishReceived(SqlBufferType type, char* buffer, TQSqlLength capacit
 
   const bool is_cut = length < 0 || length >= capacity;
   std::string_view text(buffer, is_cut ? strnlen(buffer, capacity - 1) : length);
-  if (!std::ranges::all_of(text, IsAscii)) {
+  if (!IsAscii(text)) {
     const std::string converted = FromDatabase(is_cut ? WithoutLastSequence(text) : text);
     text = {buffer, converted.copy(buffer, converted.size())};
   }
@@ -166,19 +195,20 @@ TQSqlLength GetMinimumCapacity(SqlBufferType type) {
 }
 
 TQSqlLength ReadScalar(std::string_view text, SqlBufferType type, void* value) {
-  text = os::Trim(text, " ");
-  switch (type) {
-    case SqlBufferType::Int32:
-      return Store(ReadInteger<int32_t>(text), value);
-    case SqlBufferType::Int64:
-      return Store(ReadInteger<int64_t>(text), value);
-    case SqlBufferType::Double:
-      return Store(ReadDouble(text), value);
-    case SqlBufferType::Timestamp:
-      return Store(ReadTimestamp(text), value);
-    default:
-      Fail(kBadArgument);
-  }
+  return WithReader(type, [&](auto read) { return Store(read(os::Trim(text, " ")), value); });
+}
+
+void ReadScalars(SqlBufferType type, const char* texts, TQSqlLength* lengths, char* values, TQSqlLength capacity,
+                 size_t count) {
+  WithReader(type, [&](auto read) {
+    for (size_t row = 0; row < count; ++row) {
+      TQSqlLength& length = lengths[row];
+      if (length == kSqlNull) continue;
+      Require(length >= 0 && length < kScalarTextCapacity, kTextTooLong);
+      const std::string_view text(texts + row * kScalarTextCapacity, static_cast<size_t>(length));
+      length = Store(read(os::Trim(text, " ")), values + row * capacity);
+    }
+  });
 }
 
 std::string WriteTimestamp(const TQSqlTimestamp& time, SqlDataType type) {
