@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "errors.h"
 #include "os/code_page.h"
@@ -48,8 +49,38 @@ std::string_view WithoutLastSequence(std::string_view utf8) {
   return utf8;
 }
 
+// A text such as "-1234.5678", of at most 19 digits and 22 decimals, whose digits make a number up to 2^53: it and the
+// power of ten are exact, so that one division rounds as a full reading would. Anything else is left to that.
+bool ReadPlainDecimal(std::string_view text, double& number) {
+  constexpr uint64_t kLargestExact = uint64_t{1} << std::numeric_limits<double>::digits;
+  constexpr size_t kMostDigits = std::numeric_limits<uint64_t>::digits10;
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool is_negative = text.starts_with('-');
+  uint64_t digits = 0;
+  size_t digit_count = 0;
+  size_t decimals = 0;
+  bool has_point = false;
+  for (const char c : text.substr(is_negative)) {
+    if (c >= '0' && c <= '9' && digit_count < kMostDigits) {
+      digits = 10 * digits + static_cast<uint64_t>(c - '0');
+      ++digit_count;
+      decimals += has_point;
+    } else if (c == '.' && !has_point) {
+      has_point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digit_count == 0 || digits > kLargestExact || decimals >= std::size(kPowersOfTen)) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+  number = is_negative ? -magnitude : magnitude;
+  return true;
+}
+
 double ReadDouble(std::string_view text) {
   double number = 0;
+  if (ReadPlainDecimal(text, number)) return number;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
   if (error == std::errc::result_out_of_range) Refuse(kNumberDoesNotFit, text);
   if (error != std::errc() || end != text.end()) Refuse(kNotANumber, text);

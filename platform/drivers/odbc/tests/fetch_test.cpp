@@ -1,7 +1,11 @@
 #include <array>
+#include <bit>
+#include <charconv>
+#include <random>
 #include <span>
 
 #include "database_fixture.h"
+#include "os/trim.h"
 #include "support/postgres_cluster.h"
 
 namespace tq::test {
@@ -134,6 +138,51 @@ TEST_P(Fetch, RefusesValuesThatWouldChange) {
   Execute("SELECT 'one column'");
   EXPECT_FALSE(TQSqlIsDone(cursor_->Fetch(count_)));
   EXPECT_THAT(ErrorsOf(*cursor_), HasSubstr("no column 2"));
+}
+
+// Short plain decimals are read in a quicker way than the others. Both must give the double that the library gives.
+TEST_P(Fetch, ReadsEveryDecimalTextAsTheLibraryDoes) {
+  const char* const kEdges[] = {// plain
+                                "0", "-0", "5.", ".5", "-.5", "007.250", "0.1", "-1.7976931348623157",
+                                // at the end of what is exact, and past it
+                                "9007199254740992", "9007199254740993", "1234567890123456789", "12345678901234567890",
+                                "0.0000000000000000000001", "0.00000000000000000000001", "4503599627370496.5",
+                                // not plain
+                                "1e5", "-2.5E-3", "  42.5 "};
+  std::vector<std::string> texts(std::begin(kEdges), std::end(kEdges));
+  std::mt19937_64 random(29);
+  const auto digits = [&](uint64_t most) {
+    std::string text(random() % (most + 1), '0');
+    for (char& c : text) c = static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  while (texts.size() < 3 * kBlock) {
+    texts.push_back((random() % 2 ? "-" : "") + digits(12) + (random() % 4 ? "." : "") + digits(12));
+    if (texts.back().find_first_of("0123456789") == std::string::npos) texts.back() += '7';
+  }
+  Execute("CREATE TABLE t (n INTEGER, d VARCHAR(40))");
+  std::string rows = "INSERT INTO t VALUES (0, NULL)";
+  for (size_t row = 0; row < texts.size(); ++row) rows += ", (" + std::to_string(row + 1) + ", '" + texts[row] + "')";
+  Execute(TQString(rows));
+
+  Column<double> real;
+  Bind(1, SqlBufferType::Double, real);
+  Execute("SELECT d FROM t ORDER BY n");
+  size_t row = 0;
+  while (cursor_->Fetch(count_).IsSuccess()) {
+    for (uint32_t in_block = 0; in_block < count_; ++in_block, ++row) {
+      if (row == 0) {
+        EXPECT_EQ(real.lengths[in_block], kSqlNull);
+        continue;
+      }
+      const std::string_view text = os::Trim(texts[row - 1], " ");
+      double expected = 0;
+      std::from_chars(text.begin(), text.end(), expected);
+      EXPECT_EQ(std::bit_cast<uint64_t>(real.values[in_block]), std::bit_cast<uint64_t>(expected)) << text;
+      EXPECT_EQ(real.lengths[in_block], TQSqlLength{sizeof(double)});
+    }
+  }
+  EXPECT_EQ(row, texts.size() + 1) << ErrorsOf(*cursor_);
 }
 
 TEST_P(Fetch, MarksTheTextsThatItCuts) {
