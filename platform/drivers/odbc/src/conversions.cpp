@@ -28,7 +28,7 @@ std::string Excerpt(std::string_view text, size_t around = 0) {
 
 bool IsAscii(char c) { return static_cast<uint8_t>(c) < 0x80; }
 
-// Eight bytes at a time, since most texts are.
+// Eight bytes at a time, because most texts are plain ASCII throughout.
 bool IsAscii(std::string_view text) {
   constexpr uint64_t kHighBits = 0x8080808080808080;
   uint64_t bits = 0;
@@ -40,6 +40,7 @@ bool IsAscii(std::string_view text) {
   for (; at < text.size(); ++at) bits |= static_cast<uint8_t>(text[at]);
   return (bits & kHighBits) == 0;
 }
+
 bool IsContinuationByte(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 // A cut may have split the last character.
