@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core_fixture.h"
+#include "random_frames.h"
 
 namespace tq::test {
 namespace {
@@ -90,6 +94,59 @@ TEST_F(FrameTest, AppendsOnlyToItsOwnColumns) {
   EXPECT_FALSE(frame_.AppendRows({2, buffers}));
   EXPECT_THAT(ReadRows(frame_), ElementsAre("x|3", "y|1", "z|2"));
   EXPECT_THAT(ReadRows(other), IsEmpty());
+}
+
+// A block of texts is looked up all at once. It must store just what writing the same texts one by one stores, after
+// rows with empties and errors, and with texts too long to share or that fill their field.
+TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
+  StartedFormats formats;
+  constexpr size_t kWidth = 300;
+  const std::vector<TestColumn> columns = {{"text", String}, {"indexed", String, StorageKind::Indexed}};
+  const std::string kPool[] = {"",
+                               "a",
+                               "A",
+                               "Ab",
+                               "b",
+                               "\xE9t\xE9",
+                               std::string(kWidth - 40, 'x'),
+                               std::string(kWidth, 'y'),
+                               "a long common start"};
+  for (const uint32_t seed : {1u, 2u, 3u}) {
+    RandomCells random(seed, RandomCells::Gaps::EveryKind);
+    const TestRows before = random.NextRows(columns, 20);
+    TestStore in_blocks;
+    TestStore one_by_one;
+    TQFrame& appended = in_blocks.AddFrame("G", columns, before);
+    TQFrame& written = one_by_one.AddFrame("G", columns, before);
+
+    std::vector<std::array<char, kWidth>> fields(1500);
+    for (std::array<char, kWidth>& field : fields) {
+      const std::string text =
+          kPool[random.Below(std::size(kPool))] + (random.Below(4) == 0 ? std::to_string(random.Below(400)) : "");
+      std::ranges::fill(field, '\0');
+      text.copy(field.data(), kWidth);
+    }
+    for (size_t first = 0; first < fields.size();) {
+      const uint32_t count = std::min<uint32_t>(1 + random.Below(200), fields.size() - first);
+      std::vector<TQRowBuffer> buffers;
+      for (const TestColumn& column : columns) {
+        buffers.push_back({&ColumnOf(appended, column.name), BufferType::Text, &fields[first], kWidth});
+      }
+      ASSERT_TRUE(appended.AppendRows({count, buffers}));
+      first += count;
+    }
+    for (const TestColumn& column : columns) {
+      for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view field(fields[i].data(), kWidth);
+        const auto row = static_cast<int32_t>(before.size() + i);
+        ASSERT_TRUE(ColumnOf(written, column.name).SetValue(row, TQString(field.substr(0, field.find('\0')))));
+      }
+    }
+    written.SetRowCount(static_cast<int32_t>(before.size() + fields.size()));
+
+    EXPECT_EQ(ReadRows(appended), ReadRows(written)) << seed;
+    EXPECT_EQ(in_blocks.Save(), one_by_one.Save()) << seed;
+  }
 }
 
 TEST_F(FrameTest, FetchesEveryCellAndAnswersTheFirstFailure) {

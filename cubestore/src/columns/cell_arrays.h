@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "columns/recent_texts.h"
 #include "cubestore/batch.h"
@@ -100,6 +101,12 @@ class TQ_EXPORT TextCells : public PlainCells<TQArrayTQString> {
     array_.Add(recent_.Make(text));
     return true;
   }
+  // The same for count texts, text_at(i) giving each.
+  template <class TextAt>
+  bool AddEach(int32_t count, TextAt text_at) {
+    recent_.MakeEach(count, text_at, [this](TQString made) { array_.Add(std::move(made)); });
+    return true;
+  }
   void Compact();
   void Restore(TQArchiveReader& archive);
 
@@ -126,6 +133,9 @@ class TQ_EXPORT DomainCells {
   const TQString* Find(int32_t row) const;
   bool Set(int32_t row, TQTextView text);
   bool Add(std::string_view text) { return Set(GetSize(), text); }
+  // The same for count texts, text_at(i) giving each. The indexes are found first, and then stored together.
+  template <class TextAt>
+  bool AddEach(int32_t count, TextAt text_at);
   TQSuccess Resize(int32_t size);
   void Compact();
   int Compare(int32_t a, int32_t b) const;
@@ -144,5 +154,23 @@ class TQ_EXPORT DomainCells {
   std::shared_ptr<TQDomain> domain_;
   Indexes indexes_;
 };
+
+template <class TextAt>
+bool DomainCells::AddEach(int32_t count, TextAt text_at) {
+  if (!domain_) return false;
+  std::vector<uint32_t> found(count);
+  uint32_t widest = 0;
+  for (int32_t i = 0; i < count; ++i) widest = std::max(widest, found[i] = domain_->FindOrAdd(text_at(i)));
+  WidenFor(widest);
+  return std::visit(
+      [&]<class Array>(Array& array) {
+        const int32_t first = array.GetSize();
+        if (!array.SetSize(first + count)) return false;
+        std::ranges::transform(found, array.begin() + first,
+                               [](uint32_t index) { return static_cast<typename Array::value_type>(index); });
+        return true;
+      },
+      indexes_);
+}
 
 }  // namespace tq

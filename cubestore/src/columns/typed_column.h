@@ -192,8 +192,7 @@ bool TypedColumn<Cells, kType>::AppendBlock(int32_t count, const TQRowBuffer& bu
   const int32_t first_row = this->GetLength();
   if constexpr (std::is_same_v<Cell, TQString>) {
     if (!this->flags_.SetSize(first_row + count)) return false;
-    bool stored = true;
-    for (int32_t i = 0; i < count && stored; ++i) stored = cells_.Add(ReadText(buffer, i));
+    const bool stored = cells_.AddEach(count, [&buffer](size_t i) { return ReadText(buffer, i); });
     if (!stored) SetRowCount(first_row);
     return stored;
   } else {
