@@ -97,7 +97,7 @@ TEST_F(FrameTest, AppendsOnlyToItsOwnColumns) {
 }
 
 // A block of texts is looked up all at once. It must store just what writing the same texts one by one stores, after
-// rows with empties and errors, and with texts too long to share or that fill their field.
+// rows with empties and errors, and with texts too long to share or that fill their field; and load back the same.
 TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
   StartedFormats formats;
   constexpr size_t kWidth = 300;
@@ -145,6 +145,10 @@ TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
     written.SetRowCount(static_cast<int32_t>(before.size() + fields.size()));
 
     EXPECT_EQ(ReadRows(appended), ReadRows(written)) << seed;
+    EXPECT_EQ(in_blocks.Save(), one_by_one.Save()) << seed;
+    // Loading reads the texts in groups too.
+    ASSERT_TRUE(in_blocks.Reload());
+    EXPECT_EQ(ReadRows(in_blocks.Frame("G")), ReadRows(written)) << seed;
     EXPECT_EQ(in_blocks.Save(), one_by_one.Save()) << seed;
   }
 }

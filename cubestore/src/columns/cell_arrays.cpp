@@ -1,5 +1,6 @@
 #include "columns/cell_arrays.h"
 
+#include <array>
 #include <utility>
 
 #include "corekit/container_forms.h"
@@ -29,9 +30,19 @@ void TextCells::Compact() {
   recent_ = {};
 }
 
+// The texts are read a group at a time, so that they are looked up together as a block that is appended.
 void TextCells::Restore(TQArchiveReader& archive) {
   array_.RemoveAll();
-  TQRestoreSequence<TQString>(archive, [this](const TQString& text) { Add(text.View()); });
+  std::array<TQString, RecentTexts::kGroup> texts;
+  for (int32_t left = archive.ReadCount(); left > 0 && !archive.HasFailed();) {
+    int32_t count = 0;
+    for (; count < std::ssize(texts) && left > 0; --left) {
+      archive >> texts[count];
+      if (archive.HasFailed()) break;
+      ++count;
+    }
+    AddEach(count, [&texts](size_t i) { return texts[i].View(); });
+  }
   recent_ = {};
 }
 

@@ -14,6 +14,9 @@ namespace tq {
 // Makes strings, and remembers some of the latest, so that a repeat shares their characters and needs no block.
 class RecentTexts {
  public:
+  // How many texts MakeEach looks up at once.
+  static constexpr size_t kGroup = 64;
+
   TQString Make(std::string_view text) { return Make(text, Hash(text)); }
 
   // Makes a string for each of the count texts, as Make would, and hands them to take in their order. A group of
@@ -42,7 +45,6 @@ class RecentTexts {
   static constexpr size_t kLongestText = 255;
   static constexpr size_t kGrowth = 4;
   static constexpr size_t kMostSlots = size_t{1} << 16;
-  static constexpr size_t kGroup = 64;
 
   static size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
   TQString& SlotOf(size_t hash) { return slots_[hash & (slots_.size() - 1)]; }
