@@ -14,11 +14,16 @@ TQInArchive& TQByteInArchive::operator>>(TQMemoryBuffer& buffer) {
   return *this;
 }
 
+// A string that is read into again and again keeps its block where it is its own and large enough.
 TQInArchive& TQByteInArchive::operator>>(TQString& text) {
-  text.Empty();
   uint16_t length = 0;
-  if (!Read(&length, sizeof length) || length == 0) return *this;
-  if (!Read(text.GetBufferSetLength(length), length)) text.Empty();
+  if (!Read(&length, sizeof length) || length == 0) {
+    text.Empty();
+  } else if (Read(text.GetEmptyBuffer(length), length)) {
+    text.ReleaseBuffer(length);
+  } else {
+    text.Empty();
+  }
   return *this;
 }
 

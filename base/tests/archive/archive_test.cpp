@@ -89,6 +89,24 @@ TEST(Archive, FailsWhereverTheStreamIsCutShort) {
   }
 }
 
+TEST(Archive, ReadsTextAfterTextIntoOneStringAndLeavesItsSharersAlone) {
+  MemoryReader in(Bytes("0500 'short'  0200 'ab'  0000  0300 'xy'"));
+  TQString text = "a longer text than these";
+  const TQString sharer = text;
+  in.archive >> text;
+  EXPECT_EQ(text.View(), "short");
+  EXPECT_EQ(sharer.View(), "a longer text than these");
+  in.archive >> text;
+  EXPECT_STREQ(text, "ab");
+  EXPECT_EQ(text.GetLength(), 2);
+  in.archive >> text;
+  EXPECT_EQ(text.View(), "");
+  text = "old";
+  in.archive >> text;
+  EXPECT_TRUE(in.archive.HasFailed());
+  EXPECT_EQ(text.View(), "");
+}
+
 TEST(Archive, TakesNoMemoryForABufferThatIsNotThere) {
   MemoryReader in(Bytes("F0FFFFFF 'abc'"));
   TQMemoryBuffer block;
