@@ -97,11 +97,7 @@ class TQ_EXPORT PlainCells {
 // The same for texts. Those that come in bulk share their characters with an earlier one where they can.
 class TQ_EXPORT TextCells : public PlainCells<TQArrayTQString> {
  public:
-  bool Add(std::string_view text) {
-    array_.Add(recent_.Make(text));
-    return true;
-  }
-  // The same for count texts, text_at(i) giving each.
+  // Appends count texts, text_at(i) giving each.
   template <class TextAt>
   bool AddEach(int32_t count, TextAt text_at) {
     recent_.MakeEach(count, text_at, [this](TQString made) { array_.Add(std::move(made)); });
@@ -132,8 +128,7 @@ class TQ_EXPORT DomainCells {
   // Null when the domain has no string of the row's index.
   const TQString* Find(int32_t row) const;
   bool Set(int32_t row, TQTextView text);
-  bool Add(std::string_view text) { return Set(GetSize(), text); }
-  // The same for count texts, text_at(i) giving each. The indexes are found first, and then stored together.
+  // Appends count texts, text_at(i) giving each. Their indexes are all found first, and then stored together.
   template <class TextAt>
   bool AddEach(int32_t count, TextAt text_at);
   TQSuccess Resize(int32_t size);

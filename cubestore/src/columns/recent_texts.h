@@ -17,11 +17,9 @@ class RecentTexts {
   // How many texts MakeEach looks up at once.
   static constexpr size_t kGroup = 64;
 
-  TQString Make(std::string_view text) { return Make(text, Hash(text)); }
-
-  // Makes a string for each of the count texts, as Make would, and hands them to take in their order. A group of
-  // texts is looked up at once, so that their slots and the strings in them are fetched from memory together rather
-  // than one after another.
+  // Makes a string for each of the count texts, and hands them to take in their order. A group of texts is looked up
+  // at once, so that their slots and the strings in them are fetched from memory together rather than one after
+  // another.
   template <class TextAt, class Take>
   void MakeEach(size_t count, TextAt text_at, Take take) {
     std::array<std::string_view, kGroup> texts;
@@ -33,7 +31,7 @@ class RecentTexts {
         hashes[i] = texts[i].size() > kLongestText ? 0 : Hash(texts[i]);
         if (!slots_.empty()) __builtin_prefetch(&SlotOf(hashes[i]));
       }
-      // Only the address of the characters is read here: they are what Make compares.
+      // The slots have been fetched by now. What Make compares is the characters of the strings in them.
       for (size_t i = 0; i < size && !slots_.empty(); ++i) {
         __builtin_prefetch(static_cast<const char*>(SlotOf(hashes[i])));
       }
