@@ -11,9 +11,12 @@
 namespace tq {
 namespace {
 
-// The counters of one digit fit the processor's first cache, and a small group its second.
+// The counters of one digit fit the processor's first cache. A small group is sorted digit by digit, which takes
+// fewer steps than the splits of a large one as long as its entries stay in the processor's caches.
 constexpr int kMaxDigitBits = 11;
-constexpr size_t kMaxSmallGroup = size_t{1} << 15;
+constexpr size_t kMaxSmallGroup = size_t{1} << 18;
+// A large group fetches the codes of at most so many levels after its own.
+constexpr size_t kMostCarriedLevels = 2;
 // A group is sorted as entries: words with the code in their upper half and the item in their lower.
 constexpr int kHalfBits = 32;
 
@@ -54,16 +57,15 @@ std::span<uint64_t> SortEntries(std::span<uint64_t> entries, std::span<uint64_t>
 // Splits a group by the bits in which its codes differ, and then each of the groups that this leaves. A large one is
 // split by its leading digit alone, so that most of the work is done in the cache. The codes move with their items,
 // because fetching them is what takes longest when there are many. For the same reason a large group fetches the codes
-// of the next level too, while its items still lie in order, and they move along: the small groups of ties that its
+// of the next levels too, while its items still lie in order, and they move along: the small groups of ties that its
 // split leaves would otherwise fetch them one by one, from anywhere.
 class Sorter {
  public:
   Sorter(const SortCodes& source, size_t count)
       : source_(source),
         sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)},
-        codes_(count),
-        spare_entries_(std::min(count, kMaxSmallGroup)),
-        spare_items_(std::min(count, kMaxSmallGroup)) {
+        spare_entries_(std::min(count, kMaxSmallGroup)) {
+    codes_.front().resize(count);
     std::iota(sorted_.items.begin(), sorted_.items.end(), 0);
   }
 
@@ -84,19 +86,42 @@ class Sorter {
     size_t first;
     size_t size;
     size_t level;
-    bool has_next_codes = false;  // of the next level, in next_codes_
+    size_t carried = 0;  // how many of the next levels have their codes in codes_, one level after another
   };
 
+  template <size_t kCarried>
+  using CarriedCodes = std::array<std::span<uint32_t>, kCarried>;
+
   std::span<uint32_t> GetItems(Group group) { return std::span(sorted_.items).subspan(group.first, group.size); }
-  std::span<uint32_t> GetCodes(Group group) { return std::span(codes_).subspan(group.first, group.size); }
-  std::span<uint32_t> GetNextCodes(Group group) {
-    if (next_codes_.empty()) next_codes_.resize(codes_.size());
-    return std::span(next_codes_).subspan(group.first, group.size);
+  // Of the level so many after the group's own.
+  std::span<uint32_t> GetCodes(Group group, size_t later = 0) {
+    os::LargeVector<uint32_t>& codes = codes_[later];
+    if (codes.empty()) codes.resize(codes_.front().size());
+    return std::span(codes).subspan(group.first, group.size);
   }
   // As many as the group has items; what they held is lost.
-  std::span<uint32_t> GetSpareCodes(Group group) {
-    if (spare_codes_.size() < group.size) spare_codes_.resize(group.size);
-    return std::span(spare_codes_).first(group.size);
+  std::span<uint32_t> GetSpareCodes(Group group, size_t later) {
+    os::LargeVector<uint32_t>& codes = spare_codes_[later - 1];
+    if (codes.size() < group.size) codes.resize(group.size);
+    return std::span(codes).first(group.size);
+  }
+  // Copies of the codes that the group carries, for the level after its own first.
+  template <size_t kCarried>
+  CarriedCodes<kCarried> CopyCarriedCodes(Group group) {
+    CarriedCodes<kCarried> copies;
+    for (size_t later = 1; later <= kCarried; ++later) {
+      copies[later - 1] = GetSpareCodes(group, later);
+      std::ranges::copy(GetCodes(group, later), copies[later - 1].begin());
+    }
+    return copies;
+  }
+  // Calls work(std::integral_constant<size_t, group.carried>()).
+  template <class Work>
+  static void WithCarried(Group group, Work work) {
+    static_assert(kMostCarriedLevels == 2);
+    if (group.carried == 0) return work(std::integral_constant<size_t, 0>());
+    if (group.carried == 1) return work(std::integral_constant<size_t, 1>());
+    work(std::integral_constant<size_t, 2>());
   }
 
   // Its codes are fetched now and looked at later, so that the waits of many tiny groups for their memory overlap.
@@ -107,11 +132,21 @@ class Sorter {
 
   void Queue(Group group, bool has_codes) {
     if (!has_codes) source_.Gather(group.level, GetItems(group), GetCodes(group));
-    if (group.size > kMaxSmallGroup && !group.has_next_codes && source_.AllHaveLevel(group.level + 1)) {
-      source_.Gather(group.level + 1, GetItems(group), GetNextCodes(group));
-      group.has_next_codes = true;
+    while (group.size > kMaxSmallGroup && group.carried < kMostCarriedLevels &&
+           source_.AllHaveLevel(group.level + group.carried + 1)) {
+      ++group.carried;
+      source_.Gather(group.level + group.carried, GetItems(group), GetCodes(group, group.carried));
     }
     pending_.push_back(group);
+  }
+
+  // The group ties on its level, and takes the codes that it carries for the next one.
+  void OpenNextLevel(Group group) {
+    for (size_t later = 1; later <= group.carried; ++later) {
+      std::ranges::copy(GetCodes(group, later), GetCodes(group, later - 1).begin());
+    }
+    const bool has_codes = group.carried > 0;
+    Open({group.first, group.size, group.level + 1, has_codes ? group.carried - 1 : 0}, has_codes);
   }
 
   void Split(Group group) {
@@ -123,12 +158,11 @@ class Sorter {
     }
     const int bits = BitWidth(greatest - least);
     if (bits == 0) {
-      if (group.has_next_codes) std::ranges::copy(GetNextCodes(group), GetCodes(group).begin());
-      Open({group.first, group.size, group.level + 1}, /*has_codes=*/group.has_next_codes);
+      OpenNextLevel(group);
     } else if (group.size <= kMaxSmallGroup) {
-      SplitSmall(group, least, bits);
+      WithCarried(group, [&](auto carried) { SplitSmall<carried>(group, least, bits); });
     } else {
-      SplitLarge(group, least, bits);
+      WithCarried(group, [&](auto carried) { SplitLarge<carried>(group, least, bits); });
     }
   }
 
@@ -143,36 +177,45 @@ class Sorter {
     return std::span(entries_).first(group.size);
   }
 
-  // Sorting by place keeps ties in their order, and lets the next codes follow their items.
+  // Sorting by place keeps ties in their order, and lets the carried codes follow their items. Each item lies beside
+  // its carried codes meanwhile, so that taking them from their old places touches one line of memory, and not several.
+  template <size_t kCarried>
   void SplitSmall(Group group, uint32_t least, int bits) {
+    constexpr size_t kStride = kCarried + 1;
     const std::span items = GetItems(group);
-    const std::span codes = GetCodes(group);
-    const std::span old_items = std::span(spare_items_).first(group.size);
-    const std::span old_next_codes = group.has_next_codes ? GetSpareCodes(group) : std::span<uint32_t>();
-    std::ranges::copy(items, old_items.begin());
-    if (group.has_next_codes) std::ranges::copy(GetNextCodes(group), old_next_codes.begin());
+    std::array<std::span<uint32_t>, kStride> columns = {items};
+    for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later);
+    if (spare_rows_.size() < kStride * group.size) spare_rows_.resize(kStride * group.size);
+    for (size_t i = 0; i < group.size; ++i) {
+      for (size_t column = 0; column < kStride; ++column) spare_rows_[kStride * i + column] = columns[column][i];
+    }
+    // The codes of this level make way for those of the next.
+    for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later - 1);
     const std::span entries = SortEntries(MakeEntries(group, least, /*holds_places=*/true),
                                           std::span(spare_entries_).first(group.size), bits);
 
+    // Apart from finding the ties, whose ends are hard to foresee, so that the reads of many items overlap.
+    for (size_t i = 0; i < group.size; ++i) {
+      const uint32_t* old = &spare_rows_[kStride * static_cast<uint32_t>(entries[i])];
+      for (size_t column = 0; column < kStride; ++column) columns[column][i] = old[column];
+    }
+    const Group next{0, 0, group.level + 1, kCarried > 0 ? kCarried - 1 : 0};
     size_t first = 0;
     for (size_t i = 0; i < group.size; ++i) {
-      const auto place = static_cast<uint32_t>(entries[i]);
-      items[i] = old_items[place];
-      if (group.has_next_codes) codes[i] = old_next_codes[place];
       if (i + 1 == group.size || (entries[i] ^ entries[i + 1]) >> kHalfBits != 0) {
-        Open({group.first + first, i + 1 - first, group.level + 1}, /*has_codes=*/group.has_next_codes);
+        Open({group.first + first, i + 1 - first, next.level, next.carried}, /*has_codes=*/kCarried > 0);
         first = i + 1;
       }
     }
   }
 
+  template <size_t kCarried>
   void SplitLarge(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
-    const std::span codes = GetCodes(group);
     const std::span entries = MakeEntries(group, least, /*holds_places=*/false);
-    const std::span next_codes = group.has_next_codes ? GetNextCodes(group) : std::span<uint32_t>();
-    const std::span old_next_codes = group.has_next_codes ? GetSpareCodes(group) : std::span<uint32_t>();
-    std::ranges::copy(next_codes, old_next_codes.begin());
+    const CarriedCodes<kCarried> old_codes = CopyCarriedCodes<kCarried>(group);
+    std::array<std::span<uint32_t>, kCarried + 1> codes;
+    for (size_t later = 0; later <= kCarried; ++later) codes[later] = GetCodes(group, later);
     const int bits_left = std::max(bits - kMaxDigitBits, 0);
     const int shift = kHalfBits + bits_left;
     Counters places{};
@@ -186,28 +229,24 @@ class Sorter {
         move(place, i);
       }
     };
-    const auto keep_code = [&](uint32_t place, size_t i) {
-      codes[place] = static_cast<uint32_t>(entries[i] >> kHalfBits);
-    };
-    if (!group.has_next_codes && bits_left == 0) {
-      distribute([](uint32_t, size_t) {});
-    } else if (!group.has_next_codes) {
-      distribute(keep_code);
-    } else if (bits_left == 0) {
-      distribute([&](uint32_t place, size_t i) { codes[place] = old_next_codes[i]; });
-    } else {
+    if (bits_left > 0) {
+      // The rest of each code stays for the next split, and so do the carried codes.
       distribute([&](uint32_t place, size_t i) {
-        keep_code(place, i);
-        next_codes[place] = old_next_codes[i];
+        codes.front()[place] = static_cast<uint32_t>(entries[i] >> kHalfBits);
+        for (size_t later = 1; later <= kCarried; ++later) codes[later][place] = old_codes[later - 1][i];
+      });
+    } else {
+      // Each carried level moves up by one.
+      distribute([&](uint32_t place, size_t i) {
+        for (size_t later = 1; later <= kCarried; ++later) codes[later - 1][place] = old_codes[later - 1][i];
       });
     }
 
-    const size_t level = bits_left > 0 ? group.level : group.level + 1;
-    const bool has_codes = bits_left > 0 || group.has_next_codes;
-    const bool keeps_next_codes = bits_left > 0 && group.has_next_codes;
+    const Group next = bits_left > 0 ? group : Group{0, 0, group.level + 1, kCarried > 0 ? kCarried - 1 : 0};
+    const bool has_codes = bits_left > 0 || kCarried > 0;
     size_t first = 0;
     for (const size_t end : places) {
-      if (end > first) Open({group.first + first, end - first, level, keeps_next_codes}, has_codes);
+      if (end > first) Open({group.first + first, end - first, next.level, next.carried}, has_codes);
       first = end;
     }
   }
@@ -215,12 +254,12 @@ class Sorter {
   const SortCodes& source_;
   SortedItems sorted_;
   std::vector<Group> pending_;
-  os::LargeVector<uint32_t> codes_;       // one beside each item
-  os::LargeVector<uint32_t> next_codes_;  // the same, for groups that have them
-  os::LargeVector<uint32_t> spare_codes_;
+  // Beside each item, the codes of its group's level, and of the levels after it that the group carries.
+  std::array<os::LargeVector<uint32_t>, kMostCarriedLevels + 1> codes_;
+  std::array<os::LargeVector<uint32_t>, kMostCarriedLevels> spare_codes_;
   os::LargeVector<uint64_t> entries_;
   std::vector<uint64_t> spare_entries_;
-  std::vector<uint32_t> spare_items_;
+  std::vector<uint32_t> spare_rows_;  // of a small group: each item, followed by the codes that it carries
 };
 
 }  // namespace
