@@ -15,6 +15,8 @@ namespace {
 // fewer steps than the splits of a large one as long as its entries stay in the processor's caches.
 constexpr int kMaxDigitBits = 11;
 constexpr size_t kMaxSmallGroup = size_t{1} << 18;
+// A group of ties this small is looked at as soon as it is found, if its codes are there.
+constexpr size_t kMaxTinyGroup = 16;
 // A large group fetches the codes of at most so many levels after its own.
 constexpr size_t kMostCarriedLevels = 2;
 // A group is sorted as entries: words with the code in their upper half and the item in their lower.
@@ -131,7 +133,14 @@ class Sorter {
   }
 
   void Queue(Group group, bool has_codes) {
-    if (!has_codes) source_.Gather(group.level, GetItems(group), GetCodes(group));
+    // A split leaves many small groups that tie on their next level too. While their codes are at hand, those go on
+    // to the level after it at once.
+    const std::span codes = GetCodes(group);
+    if (has_codes && group.size <= kMaxTinyGroup &&
+        std::ranges::all_of(codes, [first = codes.front()](uint32_t code) { return code == first; })) {
+      return OpenNextLevel(group);
+    }
+    if (!has_codes) source_.Gather(group.level, GetItems(group), codes);
     while (group.size > kMaxSmallGroup && group.carried < kMostCarriedLevels &&
            source_.AllHaveLevel(group.level + group.carried + 1)) {
       ++group.carried;
