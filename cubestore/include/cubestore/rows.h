@@ -13,6 +13,8 @@ class TQRows {
   static TQRows List(std::span<const uint32_t> rows) { return {rows.data(), 0, rows.size()}; }
 
   size_t GetSize() const { return size_; }
+  // A list may lead anywhere; a range reads its rows one after another.
+  bool IsList() const { return list_ != nullptr; }
   uint32_t operator[](size_t position) const { return list_ ? list_[position] : first_ + Narrow(position); }
 
   // At most `size` of them, from a position that is not beyond the end.

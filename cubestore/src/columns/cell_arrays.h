@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "columns/recent_texts.h"
+#include "columns/slices.h"
 #include "cubestore/batch.h"
 #include "cubestore/domain.h"
 #include "cubestore/rows.h"
@@ -32,7 +33,7 @@ void SetOrAdd(TQArray<Cell>& array, int32_t row, Cell cell) {
 // Calls take(position, cell) for each row that has one, and marks the others.
 template <class Cell, class Take>
 void GatherCells(std::span<const Cell> cells, TQRows rows, TQBatch& batch, Take take) {
-  rows.ForEach([&](size_t position, uint32_t row) {
+  ForEachRowFetching(rows, cells, [&](size_t position, uint32_t row) {
     if (row < cells.size()) [[likely]] {
       take(position, cells[row]);
     } else {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "columns/column_base.h"
+#include "columns/slices.h"
 #include "cubestore/domain.h"
 #include "operators/comparison_sort.h"
 #include "operators/text_ranks.h"
@@ -198,7 +199,8 @@ bool KeyCodes::IsBefore(size_t a, size_t b) const {
 }
 
 void KeyCodes::Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const {
-  std::ranges::transform(items, codes.begin(), [all = levels_[level].data()](uint32_t item) { return all[item]; });
+  const std::span<const uint32_t> all = levels_[level];
+  ForEachRowFetching(TQRows::List(items), all, [&](size_t position, uint32_t item) { codes[position] = all[item]; });
 }
 
 }  // namespace tq
