@@ -96,14 +96,28 @@ TEST_F(RowSort, GivesTheOrderOfTheGeneralSortOnEveryKindOfColumn) {
   }
 }
 
-// Ties that run to tens of thousands of rows, on any level of a key, take the ways of large groups.
+// Ties that run to hundreds of thousands of rows, on any level of a key, take the ways of large groups.
 TEST_F(RowSort, GivesTheOrderOfTheGeneralSortWhenManyThousandRowsTie) {
   const std::vector<TestColumn> columns = {{"long", Long}, {"double", Double}, {"datetime", DateTime}};
-  const TQFrame& frame = store_.AddFrame("F", columns, cells_.NextRows(columns, 1 << 16));
-  for (int round = 0; round < 8; ++round) {
+  const TQFrame& frame = store_.AddFrame("F", columns, cells_.NextRows(columns, 5 << 16));
+  for (int round = 0; round < 4; ++round) {
     const Keys keys = PickKeys(frame);
     ExpectGeneralOrder(frame, keys, round % 2 == 0 ? 0 : cells_.Below(static_cast<uint32_t>(keys.size() + 1)), round);
   }
+}
+
+// A large group by a key of few values leaves groups of a few rows that tie on the first word of a double, and have
+// the second one at hand. Their order may still rest on the second word, and on a key that has empty cells and errors.
+TEST_F(RowSort, GivesTheOrderOfTheGeneralSortWhenALargeGroupLeavesSmallTies) {
+  const std::vector<TQValue> gaps = {TQValue(), CodedEmpty(1), ValueError::Invalid};
+  TestRows rows(5 << 16);
+  for (std::vector<TQValue>& row : rows) {
+    row = {static_cast<int32_t>(cells_.Below(4)), cells_.Below(1 << 16) / 8.0 + cells_.Below(2) * 1e-9,
+           cells_.Below(8) == 0 ? gaps[cells_.Below(3)] : TQValue(static_cast<int32_t>(cells_.Below(2)))};
+  }
+  const TQFrame& frame = store_.AddFrame("F", {{"few"}, {"many", Double}, {"last"}}, rows);
+  const Keys keys = {{'A', &ColumnOf(frame, "few")}, {'D', &ColumnOf(frame, "many")}, {'A', &ColumnOf(frame, "last")}};
+  for (const size_t presorted : {0, 1}) ExpectGeneralOrder(frame, keys, presorted, static_cast<int>(presorted));
 }
 
 TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
