@@ -64,9 +64,7 @@ std::span<uint64_t> SortEntries(std::span<uint64_t> entries, std::span<uint64_t>
 class Sorter {
  public:
   Sorter(const SortCodes& source, size_t count)
-      : source_(source),
-        sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)},
-        spare_entries_(std::min(count, kMaxSmallGroup)) {
+      : source_(source), sorted_{os::LargeVector<uint32_t>(count), os::LargeVector<uint8_t>(count)} {
     codes_.front().resize(count);
     std::iota(sorted_.items.begin(), sorted_.items.end(), 0);
   }
@@ -195,6 +193,7 @@ class Sorter {
     std::array<std::span<uint32_t>, kStride> columns = {items};
     for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later);
     if (spare_rows_.size() < kStride * group.size) spare_rows_.resize(kStride * group.size);
+    if (spare_entries_.size() < group.size) spare_entries_.resize(group.size);
     for (size_t i = 0; i < group.size; ++i) {
       for (size_t column = 0; column < kStride; ++column) spare_rows_[kStride * i + column] = columns[column][i];
     }
