@@ -70,7 +70,7 @@ class Sorter {
   }
 
   void Sort(size_t first, size_t end) {
-    Open({first, end - first, 0});
+    Open({.first = first, .size = end - first, .level = 0, .in_order = true});
     while (!pending_.empty()) {
       const Group group = pending_.back();
       pending_.pop_back();
@@ -86,7 +86,8 @@ class Sorter {
     size_t first;
     size_t size;
     size_t level;
-    size_t carried = 0;  // how many of the next levels have their codes in codes_, one level after another
+    size_t carried = 0;     // how many of the next levels have their codes in codes_, one level after another
+    bool in_order = false;  // each item is its place among all of them
   };
 
   template <size_t kCarried>
@@ -99,20 +100,18 @@ class Sorter {
     if (codes.empty()) codes.resize(codes_.front().size());
     return std::span(codes).subspan(group.first, group.size);
   }
-  // As many as the group has items; what they held is lost.
-  std::span<uint32_t> GetSpareCodes(Group group, size_t later) {
-    os::LargeVector<uint32_t>& codes = spare_codes_[later - 1];
-    if (codes.size() < group.size) codes.resize(group.size);
-    return std::span(codes).first(group.size);
+  // Into the spare array of that number, which is as long as it must be. What the spare held is lost.
+  std::span<uint32_t> CopyToSpare(std::span<const uint32_t> words, size_t spare) {
+    os::LargeVector<uint32_t>& copy = spares_[spare];
+    if (copy.size() < words.size()) copy.resize(words.size());
+    std::ranges::copy(words, copy.begin());
+    return std::span(copy).first(words.size());
   }
   // Copies of the codes that the group carries, for the level after its own first.
   template <size_t kCarried>
   CarriedCodes<kCarried> CopyCarriedCodes(Group group) {
     CarriedCodes<kCarried> copies;
-    for (size_t later = 1; later <= kCarried; ++later) {
-      copies[later - 1] = GetSpareCodes(group, later);
-      std::ranges::copy(GetCodes(group, later), copies[later - 1].begin());
-    }
+    for (size_t later = 1; later <= kCarried; ++later) copies[later - 1] = CopyToSpare(GetCodes(group, later), later);
     return copies;
   }
   // Calls work(std::integral_constant<size_t, group.carried>()).
@@ -173,14 +172,11 @@ class Sorter {
     }
   }
 
-  // Their codes count from the least. The lower half of each is the item, or else its place in the group.
-  std::span<uint64_t> MakeEntries(Group group, uint32_t least, bool holds_places) {
+  // Their codes count from the least. The lower half of each is its place in the group.
+  std::span<uint64_t> MakeEntries(Group group, uint32_t least) {
     if (entries_.size() < group.size) entries_.resize(group.size);
     const std::span codes = GetCodes(group);
-    const std::span items = GetItems(group);
-    for (size_t i = 0; i < group.size; ++i) {
-      entries_[i] = uint64_t{codes[i] - least} << kHalfBits | (holds_places ? i : items[i]);
-    }
+    for (size_t i = 0; i < group.size; ++i) entries_[i] = uint64_t{codes[i] - least} << kHalfBits | i;
     return std::span(entries_).first(group.size);
   }
 
@@ -199,8 +195,7 @@ class Sorter {
     }
     // The codes of this level make way for those of the next.
     for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later - 1);
-    const std::span entries = SortEntries(MakeEntries(group, least, /*holds_places=*/true),
-                                          std::span(spare_entries_).first(group.size), bits);
+    const std::span entries = SortEntries(MakeEntries(group, least), std::span(spare_entries_).first(group.size), bits);
 
     // Apart from finding the ties, whose ends are hard to foresee, so that the reads of many items overlap.
     for (size_t i = 0; i < group.size; ++i) {
@@ -217,36 +212,39 @@ class Sorter {
     }
   }
 
+  // What the split overwrites is read from copies. The items of a group that lies in order need none, and nor do its
+  // codes when nothing takes their place.
   template <size_t kCarried>
   void SplitLarge(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
-    const std::span entries = MakeEntries(group, least, /*holds_places=*/false);
-    const CarriedCodes<kCarried> old_codes = CopyCarriedCodes<kCarried>(group);
     std::array<std::span<uint32_t>, kCarried + 1> codes;
     for (size_t later = 0; later <= kCarried; ++later) codes[later] = GetCodes(group, later);
     const int bits_left = std::max(bits - kMaxDigitBits, 0);
-    const int shift = kHalfBits + bits_left;
+    const std::span old_items = group.in_order ? items : CopyToSpare(items, kMostCarriedLevels + 1);
+    const std::span old_codes = bits_left == 0 && kCarried == 0 ? codes.front() : CopyToSpare(codes.front(), 0);
+    const CarriedCodes<kCarried> old_carried = CopyCarriedCodes<kCarried>(group);
     Counters places{};
-    for (const uint64_t entry : entries) ++places[entry >> shift];
+    for (const uint32_t code : old_codes) ++places[(code - least) >> bits_left];
     CountsToPlaces(places);
-    // Calls move(place, i) for the entry i, which has gone to that place.
+    // Calls move(place, i, code) for the item i, which has gone to that place, with its code counted from the least.
     const auto distribute = [&](auto move) {
       for (size_t i = 0; i < group.size; ++i) {
-        const uint32_t place = places[entries[i] >> shift]++;
-        items[place] = static_cast<uint32_t>(entries[i]);
-        move(place, i);
+        const uint32_t code = old_codes[i] - least;
+        const uint32_t place = places[code >> bits_left]++;
+        items[place] = group.in_order ? static_cast<uint32_t>(group.first + i) : old_items[i];
+        move(place, i, code);
       }
     };
     if (bits_left > 0) {
       // The rest of each code stays for the next split, and so do the carried codes.
-      distribute([&](uint32_t place, size_t i) {
-        codes.front()[place] = static_cast<uint32_t>(entries[i] >> kHalfBits);
-        for (size_t later = 1; later <= kCarried; ++later) codes[later][place] = old_codes[later - 1][i];
+      distribute([&](uint32_t place, size_t i, uint32_t code) {
+        codes.front()[place] = code;
+        for (size_t later = 1; later <= kCarried; ++later) codes[later][place] = old_carried[later - 1][i];
       });
     } else {
       // Each carried level moves up by one.
-      distribute([&](uint32_t place, size_t i) {
-        for (size_t later = 1; later <= kCarried; ++later) codes[later - 1][place] = old_codes[later - 1][i];
+      distribute([&](uint32_t place, size_t i, uint32_t) {
+        for (size_t later = 1; later <= kCarried; ++later) codes[later - 1][place] = old_carried[later - 1][i];
       });
     }
 
@@ -264,7 +262,8 @@ class Sorter {
   std::vector<Group> pending_;
   // Beside each item, the codes of its group's level, and of the levels after it that the group carries.
   std::array<os::LargeVector<uint32_t>, kMostCarriedLevels + 1> codes_;
-  std::array<os::LargeVector<uint32_t>, kMostCarriedLevels> spare_codes_;
+  // Copies of a large group's own codes, of those that it carries, and of its items.
+  std::array<os::LargeVector<uint32_t>, kMostCarriedLevels + 2> spares_;
   os::LargeVector<uint64_t> entries_;
   std::vector<uint64_t> spare_entries_;
   std::vector<uint32_t> spare_rows_;  // of a small group: each item, followed by the codes that it carries
