@@ -106,13 +106,14 @@ TEST_F(RowSort, GivesTheOrderOfTheGeneralSortWhenManyThousandRowsTie) {
   }
 }
 
-// A large group by a key of few values leaves groups of a few rows that tie on the first word of a double, and have
-// the second one at hand. Their order may still rest on the second word, and on a key that has empty cells and errors.
+// Most rows have the same value of the first key, and are a large group or run that does not start at the first row.
+// It leaves groups of a few rows that tie on the first word of a double, and have the second one at hand. Their order
+// may still rest on the second word, and on a key that has empty cells and errors.
 TEST_F(RowSort, GivesTheOrderOfTheGeneralSortWhenALargeGroupLeavesSmallTies) {
   const std::vector<TQValue> gaps = {TQValue(), CodedEmpty(1), ValueError::Invalid};
   TestRows rows(5 << 16);
   for (std::vector<TQValue>& row : rows) {
-    row = {static_cast<int32_t>(cells_.Below(4)), cells_.Below(1 << 16) / 8.0 + cells_.Below(2) * 1e-9,
+    row = {static_cast<int32_t>(cells_.Below(8) != 0), cells_.Below(1 << 16) / 8.0 + cells_.Below(2) * 1e-9,
            cells_.Below(8) == 0 ? gaps[cells_.Below(3)] : TQValue(static_cast<int32_t>(cells_.Below(2)))};
   }
   const TQFrame& frame = store_.AddFrame("F", {{"few"}, {"many", Double}, {"last"}}, rows);
