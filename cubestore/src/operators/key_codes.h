@@ -37,6 +37,7 @@ class KeyCodes final : public SortCodes {
   bool HasLevel(size_t level, uint32_t) const override { return level < levels_.size(); }
   bool AllHaveLevel(size_t level) const override { return level < levels_.size(); }
   void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const override;
+  std::span<const uint32_t> GetLevel(size_t level) const override { return levels_[level]; }
 
  private:
   std::vector<Level> levels_;

@@ -90,9 +90,6 @@ class Sorter {
     bool in_order = false;  // each item is its place among all of them
   };
 
-  template <size_t kCarried>
-  using CarriedCodes = std::array<std::span<uint32_t>, kCarried>;
-
   std::span<uint32_t> GetItems(Group group) { return std::span(sorted_.items).subspan(group.first, group.size); }
   // Of the level so many after the group's own.
   std::span<uint32_t> GetCodes(Group group, size_t later = 0) {
@@ -106,13 +103,6 @@ class Sorter {
     if (copy.size() < words.size()) copy.resize(words.size());
     std::ranges::copy(words, copy.begin());
     return std::span(copy).first(words.size());
-  }
-  // Copies of the codes that the group carries, for the level after its own first.
-  template <size_t kCarried>
-  CarriedCodes<kCarried> CopyCarriedCodes(Group group) {
-    CarriedCodes<kCarried> copies;
-    for (size_t later = 1; later <= kCarried; ++later) copies[later - 1] = CopyToSpare(GetCodes(group, later), later);
-    return copies;
   }
   // Calls work(std::integral_constant<size_t, group.carried>()).
   template <class Work>
@@ -213,16 +203,22 @@ class Sorter {
   }
 
   // What the split overwrites is read from copies. The items of a group that lies in order need none, and nor do its
-  // codes when nothing takes their place.
+  // codes when nothing takes their place, or when the source keeps them in order too.
   template <size_t kCarried>
   void SplitLarge(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
     std::array<std::span<uint32_t>, kCarried + 1> codes;
     for (size_t later = 0; later <= kCarried; ++later) codes[later] = GetCodes(group, later);
     const int bits_left = std::max(bits - kMaxDigitBits, 0);
+    const auto copy_codes = [&](size_t later) {
+      const std::span<const uint32_t> kept =
+          group.in_order ? source_.GetLevel(group.level + later) : std::span<const uint32_t>();
+      return kept.empty() ? CopyToSpare(codes[later], later) : kept.subspan(group.first, group.size);
+    };
     const std::span old_items = group.in_order ? items : CopyToSpare(items, kMostCarriedLevels + 1);
-    const std::span old_codes = bits_left == 0 && kCarried == 0 ? codes.front() : CopyToSpare(codes.front(), 0);
-    const CarriedCodes<kCarried> old_carried = CopyCarriedCodes<kCarried>(group);
+    const std::span old_codes = bits_left == 0 && kCarried == 0 ? codes.front() : copy_codes(0);
+    std::array<std::span<const uint32_t>, kCarried> old_carried;
+    for (size_t later = 1; later <= kCarried; ++later) old_carried[later - 1] = copy_codes(later);
     Counters places{};
     for (const uint32_t code : old_codes) ++places[(code - least) >> bits_left];
     CountsToPlaces(places);

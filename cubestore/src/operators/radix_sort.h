@@ -17,6 +17,8 @@ class SortCodes {
   virtual void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const = 0;
   // Whether every item has the level, so that its codes may be fetched before it is known which items tie.
   virtual bool AllHaveLevel(size_t /*level*/) const { return false; }
+  // The codes of all the items on the level, one after another, where they are kept so; else none.
+  virtual std::span<const uint32_t> GetLevel(size_t /*level*/) const { return {}; }
 
  protected:
   ~SortCodes() = default;
