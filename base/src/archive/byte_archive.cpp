@@ -17,9 +17,8 @@ TQInArchive& TQByteInArchive::operator>>(TQMemoryBuffer& buffer) {
 // A string that is read into again and again keeps its block where it is its own and large enough.
 TQInArchive& TQByteInArchive::operator>>(TQString& text) {
   uint16_t length = 0;
-  if (!Read(&length, sizeof length) || length == 0) {
-    text.Empty();
-  } else if (Read(text.GetEmptyBuffer(length), length)) {
+  const bool has_text = Read(&length, sizeof length).IsSuccess() && length != 0;
+  if (has_text && Read(text.GetEmptyBuffer(length), length).IsSuccess()) {
     text.ReleaseBuffer(length);
   } else {
     text.Empty();
