@@ -19,7 +19,7 @@ constexpr size_t kMaxSmallGroup = size_t{1} << 18;
 constexpr size_t kMaxTinyGroup = 16;
 // A large group fetches the codes of at most so many levels after its own.
 constexpr size_t kMostCarriedLevels = 2;
-// A group is sorted as entries: words with the code in their upper half and the item in their lower.
+// A group is sorted as entries: words with the code in their upper half and its place in the group in their lower.
 constexpr int kHalfBits = 32;
 
 using Counters = std::array<uint32_t, size_t{1} << kMaxDigitBits>;

@@ -185,6 +185,32 @@ TEST_P(Fetch, ReadsEveryDecimalTextAsTheLibraryDoes) {
   EXPECT_EQ(row, texts.size() + 1) << ErrorsOf(*cursor_);
 }
 
+// Texts are checked for characters beyond ASCII eight bytes at a time: one must be found wherever it lies.
+TEST_P(Fetch, ConvertsATextWhateverPlaceItsOneWideCharacterHas) {
+  constexpr size_t kLength = 19;
+  std::vector<std::string> texts;
+  for (size_t place = 0; place < kLength; ++place) {
+    texts.emplace_back(kLength, 'a');
+    texts.back()[place] = '\xE9';
+  }
+  Execute("CREATE TABLE t (n INTEGER, s VARCHAR(20))");
+  std::string rows = "INSERT INTO t VALUES (0, '" + std::string(kLength, 'a') + "')";
+  for (size_t row = 0; row < texts.size(); ++row) rows += ", (" + std::to_string(row + 1) + ", '" + texts[row] + "')";
+  Execute(TQString(rows));
+  texts.insert(texts.begin(), std::string(kLength, 'a'));
+
+  Column<char[TQSqlTextCapacity(20)]> text;
+  Bind(1, SqlBufferType::Text, text);
+  Execute("SELECT s FROM t ORDER BY n");
+  size_t row = 0;
+  while (cursor_->Fetch(count_).IsSuccess()) {
+    for (uint32_t in_block = 0; in_block < count_; ++in_block, ++row) {
+      EXPECT_EQ(text.values[in_block], texts.at(row)) << row;
+    }
+  }
+  EXPECT_EQ(row, texts.size()) << ErrorsOf(*cursor_);
+}
+
 TEST_P(Fetch, MarksTheTextsThatItCuts) {
   Column<char[6]> text;
   Bind(1, SqlBufferType::Text, text);
