@@ -65,7 +65,7 @@ TEST_P(Fetch, FillsBuffersOfEveryTypeAndMarksNulls) {
   EXPECT_EQ(count_, 2u);
   EXPECT_EQ(numbers_.values[0], -7);
   EXPECT_EQ(big.values[0], 9007199254740993);
-  EXPECT_EQ(real.values[0], 0.125);
+  EXPECT_EQ(real.values[0], 1.0 / 8);  // exact in binary, as inserted above
   EXPECT_STREQ(text.values[0], "caf\xE9 \x80");
   EXPECT_EQ(text.lengths[0], 6);
   EXPECT_THAT(time.values[0], testing::FieldsAre(2024, 2, 29, 13, 5, 9, 250'000'000));
