@@ -1,13 +1,13 @@
 #include "connections.h"
 
 #include "agentbus/bus.h"
-#include "agentsql/manager_request.h"
 #include "application.h"
 #include "command_error.h"
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_list.h"
 #include "linkdialogs/dac_client.h"
 #include "sqlhub/borrowed_connection.h"
+#include "sqlhub/manager_request.h"
 #include "text.h"
 
 namespace tq::host {

@@ -9,8 +9,8 @@
 
 #include "agentbus/bus.h"
 #include "agentbus/procedure_manager.h"
+#include "agentbus/session_messages.h"
 #include "agentbus/user_context.h"
-#include "agentsession/messages.h"
 #include "containerstore/container.h"
 #include "corekit/list.h"
 #include "cubestore/store.h"
