@@ -5,7 +5,10 @@
 
 #include "bus_settings.h"
 #include "bus_trace.h"
+#include "corekit/error.h"
 #include "corekit/process_slot.h"
+#include "line_loader.h"
+#include "os/debugging.h"
 
 using namespace tq::bus;
 
@@ -16,10 +19,29 @@ TQProcessSlot<TQListTQString> agent_lines;
 // Those that a further start has replaced, oldest first. What their agents handed out may still be in use.
 constinit std::vector<TQBus*> earlier_buses;
 
-TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines) {
+// One line on stderr, for the people who installed the plug-in.
+void RefusePlugin(const std::string& drop_in, const TQString& what) {
+  tq::os::WriteDebugText(drop_in + ": " + std::string(what.View()) + '\n');
+}
+
+TQString GetNewestError(const TQFirst& owner) {
+  const TQError* error = owner.GetErrorObject();
+  return error ? error->GetText(0) : TQString();
+}
+
+// The bus's own start leaves out the line of a plug-in that fails, so that the kernel's agents still start.
+TQSuccess RegisterLine(TQBus& bus, const TQString& line, const std::string* drop_in) {
+  if (!drop_in) return bus.RegisterLine(line);
+  const QuietRegistration quiet;
+  if (bus.RegisterLine(line)) return TQSuccess::Ok();
+  RefusePlugin(*drop_in, "the agent line \"" + line + "\" is left out: " + GetNewestError(bus.GetRegistry()));
+  return TQSuccess::Ok();
+}
+
+TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines, const auto& find_drop_in) {
   if (kTrace.IsOn()) TQGetTraceManager()->TraceBegin(kTrace.module, kTrace.type, kTrace.level);
   for (const TQString& line : lines) {
-    const bool registered = bus.RegisterLine(line).IsSuccess();
+    const bool registered = RegisterLine(bus, line, find_drop_in(line)).IsSuccess();
     if (kTrace.IsOn()) {
       const TQString outcome = registered ? "From Bus Registered Agent: " : "ERROR From Bus Cannot register Agent: ";
       TQGetTraceManager()->TraceLine(kTrace.module, kTrace.type, kTrace.level, outcome + ">>" + line + "<<");
@@ -52,20 +74,29 @@ void DeleteProcessBus() {
 
 }  // namespace
 
+const std::string* TQBus::FindDropIn(const TQString& line) const {
+  const auto found = plugin_lines_.find(line);
+  return found == plugin_lines_.end() ? nullptr : &found->second;
+}
+
 TQSuccess TQBus::RegisterAgents() {
   const TQListTQString* lines = agent_lines.Get();
   if (!lines || lines->IsEmpty()) return TraceFailure("Bus RegisterAgents: Nothing to register!");
-  if (!RegisterLines(*this, *lines)) return TQSuccess::Failure();
+  if (!RegisterLines(*this, *lines, [this](const TQString& line) { return FindDropIn(line); })) {
+    return TQSuccess::Failure();
+  }
   if (!InitEachAgent()) return TraceFailure("Bus RegisterAgents: Initialization Phase Failure...");
   if (!ManageConflicts()) return TraceFailure("Bus RegisterAgents: Conflict Management Phase Failure...");
   return TQSuccess::Ok();
 }
 
 TQSuccess TQBus::InitEachAgent() {
-  return TQSuccess::If(VisitAgents(registry_, [](TQRegisteredAgent& entry) {
+  return TQSuccess::If(VisitAgents(registry_, [this](TQRegisteredAgent& entry) {
     if (entry.Init().IsSuccess()) return true;
     kTrace.Trace("TQBus InitEachAgent: Init Failure for :" + entry.GetLine());
-    return false;
+    const std::string* drop_in = FindDropIn(entry.GetConfiguredLine());
+    if (drop_in) RefusePlugin(*drop_in, "the agent of the line \"" + entry.GetLine() + "\" failed to start");
+    return drop_in != nullptr;
   }));
 }
 
@@ -86,7 +117,13 @@ TQSuccess TQBus::Dispatch(TQBusMessage& message) {
       return TQSuccess::If(!entry || entry->IsLoaded());
     default:
       if (!entry) entry = registry_.Reregister(message.GetAgentNumber());
-      return entry ? entry->ProcessMessage(message) : TQSuccess::Failure(kTQNoSuchAgent);
+      if (!entry) return TQSuccess::Failure(kTQNoSuchAgent);
+      if (entry->HasFailedToStart()) {
+        TQRecordError<TQErrorText>(&message, "The agent of the line \"" + entry->GetLine() +
+                                                 "\" serves no message, because it failed to start");
+        return TQSuccess::Failure();
+      }
+      return entry->ProcessMessage(message);
   }
 }
 
@@ -96,7 +133,13 @@ TQSuccess TQBus_Start() {
   agent_lines.Reset(std::make_unique<TQListTQString>());
   if (!TQBus_LoadAgentIds()) return TQSuccess::Failure();
   // Without the list there is nothing to register, which fails in its turn.
-  GetBusSection().GetListStringValue("AgentDll List", *agent_lines.Get());
+  std::vector<TQSettingSource> sources;
+  GetBusSection().GetListStringSources("AgentDll List", *agent_lines.Get(), sources);
+  auto source = sources.begin();
+  for (const TQString& line : *agent_lines.Get()) {
+    if (source != sources.end() && source->is_plugin) process_bus.Get()->AddPluginLine(line, source->file);
+    if (source != sources.end()) ++source;
+  }
   return process_bus.Get()->RegisterAgents();
 }
 

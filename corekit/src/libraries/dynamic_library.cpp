@@ -29,7 +29,10 @@ constexpr auto kNumberedEntryPoints = std::to_array<NumberedEntryPoint>({
 
 TQProcessSlot<TQDynamicLibraryList> process_list;
 
+// In the words of the headers, which do not decorate a name as "_Name@4".
 tq::os::LoaderError MissingEntryPoint(const tq::os::Library& library, std::string_view entry_point) {
+  const size_t at = entry_point.find('@');
+  if (entry_point.starts_with('_') && at != std::string_view::npos) entry_point = entry_point.substr(1, at - 1);
   return {make_error_code(std::errc::function_not_supported),
           library.GetPath() + ": no entry point " + std::string(entry_point)};
 }
