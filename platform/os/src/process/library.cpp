@@ -39,7 +39,7 @@ bool LiesIn(void* library, const void* address) {
 
 std::string LoadedPath(void* library) {
   link_map* map = nullptr;
-  return dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map->l_name ? map->l_name : "";
+  return dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map->l_name ? fs::path(map->l_name).lexically_normal() : "";
 }
 
 // The file and the folders, for a library that none of them has: "libx.so is not in /a, /b, nor on the system's path".
