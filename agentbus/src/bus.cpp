@@ -1,6 +1,7 @@
 #include "agentbus/bus.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bus_settings.h"
@@ -53,6 +54,13 @@ TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines, const auto& fin
 
 // Visits the agents in order, until the visitor returns false. An agent may add, move or remove others meanwhile, so
 // this walks a copy and passes over those that have gone.
+TQSuccess FailForNoAgent(TQBusMessage& message) {
+  const uint32_t number = message.GetAgentNumber();
+  TQRecordError<TQErrorText>(&message, number == 0 ? TQString("The message names no agent that \"Agent ID\" lists")
+                                                   : TQString("No agent has the number " + std::to_string(number)));
+  return TQSuccess::Failure(kTQNoSuchAgent);
+}
+
 template <class Visitor>
 bool VisitAgents(const TQAgentRegistry& registry, Visitor visit) {
   std::vector<TQRegisteredAgent*> entries;
@@ -117,7 +125,7 @@ TQSuccess TQBus::Dispatch(TQBusMessage& message) {
       return TQSuccess::If(!entry || entry->IsLoaded());
     default:
       if (!entry) entry = registry_.Reregister(message.GetAgentNumber());
-      if (!entry) return TQSuccess::Failure(kTQNoSuchAgent);
+      if (!entry) return FailForNoAgent(message);
       if (entry->HasFailedToStart()) {
         TQRecordError<TQErrorText>(&message, "The agent of the line \"" + entry->GetLine() +
                                                  "\" serves no message, because it failed to start");
@@ -155,7 +163,7 @@ TQSuccess TQBus_Stop() {
 
 TQSuccess TQBus_SendMessage(TQBusMessage& message) {
   TQBus* bus = process_bus.Get();
-  return bus ? bus->Dispatch(message) : TQSuccess::Failure(kTQNoSuchAgent);
+  return bus ? bus->Dispatch(message) : FailForNoAgent(message);
 }
 
 void TQBus_FindAgentsByModule(const TQString& prefix, TQListLPTQFirst& entries) {
