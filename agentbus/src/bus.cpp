@@ -1,6 +1,7 @@
 #include "agentbus/bus.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,30 +31,25 @@ TQString GetNewestError(const TQFirst& owner) {
   return error ? error->GetText(0) : TQString();
 }
 
-// The bus's own start leaves out the line of a plug-in that fails, so that the kernel's agents still start.
-TQSuccess RegisterLine(TQBus& bus, const TQString& line, const std::string* drop_in) {
-  if (!drop_in) return bus.RegisterLine(line);
-  const QuietRegistration quiet;
-  if (bus.RegisterLine(line)) return TQSuccess::Ok();
-  RefusePlugin(*drop_in, "the agent line \"" + line + "\" is left out: " + GetNewestError(bus.GetRegistry()));
-  return TQSuccess::Ok();
-}
-
+// The line of a plug-in that fails is left out, so that the kernel's agents still start; any other stops the start.
 TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines, const auto& find_drop_in) {
   if (kTrace.IsOn()) TQGetTraceManager()->TraceBegin(kTrace.module, kTrace.type, kTrace.level);
   for (const TQString& line : lines) {
-    const bool registered = RegisterLine(bus, line, find_drop_in(line)).IsSuccess();
+    const std::string* drop_in = find_drop_in(line);
+    std::optional<QuietRegistration> quiet;
+    if (drop_in) quiet.emplace();
+    const bool registered = bus.RegisterLine(line).IsSuccess();
     if (kTrace.IsOn()) {
       const TQString outcome = registered ? "From Bus Registered Agent: " : "ERROR From Bus Cannot register Agent: ";
       TQGetTraceManager()->TraceLine(kTrace.module, kTrace.type, kTrace.level, outcome + ">>" + line + "<<");
     }
-    if (!registered) return TQSuccess::Failure();
+    if (registered) continue;
+    if (!drop_in) return TQSuccess::Failure();
+    RefusePlugin(*drop_in, "the agent line \"" + line + "\" is left out: " + GetNewestError(bus.GetRegistry()));
   }
   return TQSuccess::Ok();
 }
 
-// Visits the agents in order, until the visitor returns false. An agent may add, move or remove others meanwhile, so
-// this walks a copy and passes over those that have gone.
 TQSuccess FailForNoAgent(TQBusMessage& message) {
   const uint32_t number = message.GetAgentNumber();
   TQRecordError<TQErrorText>(&message, number == 0 ? TQString("The message names no agent that \"Agent ID\" lists")
@@ -61,6 +57,8 @@ TQSuccess FailForNoAgent(TQBusMessage& message) {
   return TQSuccess::Failure(kTQNoSuchAgent);
 }
 
+// Visits the agents in order, until the visitor returns false. An agent may add, move or remove others meanwhile, so
+// this walks a copy and passes over those that have gone.
 template <class Visitor>
 bool VisitAgents(const TQAgentRegistry& registry, Visitor visit) {
   std::vector<TQRegisteredAgent*> entries;

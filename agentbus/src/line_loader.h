@@ -38,8 +38,6 @@ class LineLoader {
 
   // Unless the thread registers quietly.
   void ShowMissingComponent() const;
-  // Why the line gave no agent, in one line that names the library's file.
-  const TQString& GetReason() const { return reason_; }
 
  private:
   bool ReadLibraryName();
@@ -51,6 +49,7 @@ class LineLoader {
   const LineKind& kind_;
   TQString line_;
   TQString library_name_;
+  // Why the line gave no agent, in one line that names the library's file.
   TQString reason_;
 };
 
