@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "agentbus/agent_context.h"
 #include "bus_settings.h"
 #include "bus_trace.h"
 #include "corekit/error.h"
@@ -29,6 +30,13 @@ void RefusePlugin(const std::string& drop_in, const TQString& what) {
 TQString GetNewestError(const TQFirst& owner) {
   const TQError* error = owner.GetErrorObject();
   return error ? error->GetText(0) : TQString();
+}
+
+// Why an agent failed to start, as far as its context says.
+TQString DescribeStartFailure(const TQRegisteredAgent& entry) {
+  const TQAgentContext* context = entry.GetAgent()->GetContext();
+  const TQString reason = context ? GetNewestError(*context) : TQString();
+  return "the agent of the line \"" + entry.GetLine() + "\" failed to start" + (reason.IsEmpty() ? "" : ": " + reason);
 }
 
 // The line of a plug-in that fails is left out, so that the kernel's agents still start; any other stops the start.
@@ -101,7 +109,7 @@ TQSuccess TQBus::InitEachAgent() {
     if (entry.Init().IsSuccess()) return true;
     kTrace.Trace("TQBus InitEachAgent: Init Failure for :" + entry.GetLine());
     const std::string* drop_in = FindDropIn(entry.GetConfiguredLine());
-    if (drop_in) RefusePlugin(*drop_in, "the agent of the line \"" + entry.GetLine() + "\" failed to start");
+    if (drop_in) RefusePlugin(*drop_in, DescribeStartFailure(entry));
     return drop_in != nullptr;
   }));
 }
@@ -125,8 +133,7 @@ TQSuccess TQBus::Dispatch(TQBusMessage& message) {
       if (!entry) entry = registry_.Reregister(message.GetAgentNumber());
       if (!entry) return FailForNoAgent(message);
       if (entry->HasFailedToStart()) {
-        TQRecordError<TQErrorText>(&message, "The agent of the line \"" + entry->GetLine() +
-                                                 "\" serves no message, because it failed to start");
+        TQRecordError<TQErrorText>(&message, "No message is served, since " + DescribeStartFailure(*entry));
         return TQSuccess::Failure();
       }
       return entry->ProcessMessage(message);

@@ -129,13 +129,15 @@ TEST_F(Plugins, AnAgentThatFailedToStartAnswersWithAnErrorRecord) {
   const StartedApplication application{ConfiguredAgents()};
   EXPECT_THAT(
       testing::internal::GetCapturedStderr(),
-      testing::HasSubstr(DropIn("p", "50-p.toml") + ": the agent of the line \"counteragent\" failed to start\n"));
+      testing::HasSubstr(DropIn("p", "50-p.toml") + ": the agent of the line \"counteragent\" failed to start: the " +
+                         "texts of the module \"count\" are missing or damaged\n"));
 
   TQBusMessage request(application.GetClient(), "COUNTER");
   ASSERT_FALSE(TQBus_SendMessage(request.SetCommand(BusCommand::Create)).IsSuccess());
   ASSERT_NE(request.GetErrorObject(), nullptr);
   EXPECT_EQ(request.GetErrorObject()->GetText(0),
-            "The agent of the line \"counteragent\" serves no message, because it failed to start");
+            "No message is served, since the agent of the line \"counteragent\" failed to start: the texts of the "
+            "module \"count\" are missing or damaged");
 }
 
 TEST_F(Plugins, ANumberThatAnotherFileGivesToAnotherAgentIsRefusedNamingBothFiles) {
