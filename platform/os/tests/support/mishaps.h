@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "os/file_calls.h"
+
 // What may befall a process while it saves.
 namespace tq::test {
 
@@ -29,6 +31,12 @@ class FileSizeLimit {
 // one whole version. Version 1 has to be there at the start.
 void ExpectKillsLeaveWholeVersions(const std::function<bool(uint32_t version)>& save,
                                    const std::function<uint32_t()>& load);
+
+// Has `save` make its file calls once, to count them, and then once more for each of them with that call failing, until
+// every call that a save makes has failed once. Each failure must be reported: `save` answers false. After it `check`
+// looks at what the save has left, and after every run `restore` brings back what was there before the save.
+void ExpectEachFailingCallReported(const std::function<bool()>& save, const std::function<void(os::FileCall)>& check,
+                                   const std::function<void()>& restore);
 
 // Sorted, hidden ones included.
 std::vector<std::string> ListFiles(const std::string& folder);
