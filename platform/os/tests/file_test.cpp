@@ -132,15 +132,13 @@ TEST(ReplaceFile, ReportsEveryFailingCallAndLosesNothing) {
       [&] { return CopyFile(SandboxPath("large"), path); },
   };
   for (const auto& replace : replacements) {
-    WriteFile(path, "old");
     test::ExpectEachFailingCallReported(
-        [&] { return !replace(); },
+        [&] { WriteFile(path, "old"); }, [&] { return !replace(); },
         [&](FileCall failed) {
           // By then the new file has taken the old one's name.
           EXPECT_TRUE(ReadFile(path) == (failed == FileCall::SyncFolder ? large : "old"));
           EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file", "large"));
-        },
-        [&] { WriteFile(path, "old"); });
+        });
   }
 }
 

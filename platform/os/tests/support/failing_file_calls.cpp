@@ -1,5 +1,7 @@
 #include "support/failing_file_calls.h"
 
+#include <unistd.h>
+
 namespace tq::test {
 
 std::string_view NameOf(os::FileCall call) {
@@ -41,6 +43,12 @@ uint32_t FailingFileCalls::GetCount(os::FileCall call) const {
 bool FailingFileCalls::HasFailed() const {
   const std::lock_guard lock(mutex_);
   return has_failed_;
+}
+
+std::error_code StoppingFileCalls::Intercept(os::FileCall call) const {
+  if (call != call_) return {};
+  stopped_();
+  for (;;) pause();
 }
 
 }  // namespace tq::test

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "os/file_calls.h"
 
@@ -46,6 +48,23 @@ class FailingFileCalls final : public os::FileCalls {
   mutable std::mutex mutex_;
   mutable std::array<uint32_t, kEveryFileCall.size()> counts_{};
   mutable bool has_failed_ = false;
+  const os::FileCalls* previous_ = os::SetFileCalls(this);
+};
+
+// The process's file calls for as long as it lives: the first call of a kind tells `stopped`, and never returns, so
+// that the process can be killed in the middle of its work.
+class StoppingFileCalls final : public os::FileCalls {
+ public:
+  StoppingFileCalls(os::FileCall call, std::function<void()> stopped) : call_(call), stopped_(std::move(stopped)) {}
+  StoppingFileCalls(const StoppingFileCalls&) = delete;
+  StoppingFileCalls& operator=(const StoppingFileCalls&) = delete;
+  ~StoppingFileCalls() override { os::SetFileCalls(previous_); }
+
+  std::error_code Intercept(os::FileCall call) const override;
+
+ private:
+  const os::FileCall call_;
+  const std::function<void()> stopped_;
   const os::FileCalls* previous_ = os::SetFileCalls(this);
 };
 

@@ -85,20 +85,21 @@ void ExpectKillsLeaveWholeVersions(const std::function<bool(uint32_t)>& save, co
   EXPECT_GT(*saved, 1U);
 }
 
-void ExpectEachFailingCallReported(const std::function<bool()>& save, const std::function<void(os::FileCall)>& check,
-                                   const std::function<void()>& restore) {
+void ExpectEachFailingCallReported(const std::function<void()>& prepare, const std::function<bool()>& save,
+                                   const std::function<void(os::FileCall)>& check) {
   std::vector<std::pair<os::FileCall, uint32_t>> calls;
+  prepare();
   {
     const FailingFileCalls counter;
     ASSERT_TRUE(save()) << "without a failure";
     for (const os::FileCall call : kEveryFileCall) calls.emplace_back(call, counter.GetCount(call));
   }
-  restore();
   for (const auto& [call, count] : calls) {
     for (uint32_t number = 1; number <= count; ++number) {
       SCOPED_TRACE(testing::Message() << "failing " << NameOf(call) << " " << number << " of " << count);
       bool saved = true;
       bool has_failed = false;
+      prepare();
       {
         const FailingFileCalls failing(call, number);
         saved = save();
@@ -107,7 +108,6 @@ void ExpectEachFailingCallReported(const std::function<bool()>& save, const std:
       EXPECT_TRUE(has_failed) << "the save made fewer calls";
       EXPECT_FALSE(saved) << "the failure went unreported";
       check(call);
-      restore();
     }
   }
 }

@@ -33,10 +33,10 @@ void ExpectKillsLeaveWholeVersions(const std::function<bool(uint32_t version)>& 
                                    const std::function<uint32_t()>& load);
 
 // Has `save` make its file calls once, to count them, and then once more for each of them with that call failing, until
-// every call that a save makes has failed once. Each failure must be reported: `save` answers false. After it `check`
-// looks at what the save has left, and after every run `restore` brings back what was there before the save.
-void ExpectEachFailingCallReported(const std::function<bool()>& save, const std::function<void(os::FileCall)>& check,
-                                   const std::function<void()>& restore);
+// every call that a save makes has failed once. Each failure must be reported: `save` answers false. Before every run
+// `prepare` sets up what the save starts from, and after a failure `check` looks at what it has left.
+void ExpectEachFailingCallReported(const std::function<void()>& prepare, const std::function<bool()>& save,
+                                   const std::function<void(os::FileCall)>& check);
 
 // Sorted, hidden ones included.
 std::vector<std::string> ListFiles(const std::string& folder);
