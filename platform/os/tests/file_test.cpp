@@ -142,6 +142,20 @@ TEST(ReplaceFile, ReportsEveryFailingCallAndLosesNothing) {
   }
 }
 
+TEST(ReplaceFile, TheNextOpenRemovesADraftThatAFailedWriterCouldNotRemove) {
+  const std::string path = SandboxPath("file");
+  WriteFile(path, "old");
+  {
+    const test::FailingFileCalls failing_removal(FileCall::Remove, 1);
+    const test::FailingFileCalls failing_write(FileCall::Write, 1);
+    EXPECT_EQ(ReplaceFile(path, "new"), std::errc::io_error);
+  }
+  EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 2U);
+  RemoveAbandonedDraft(path);
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
 TEST(ReplaceFile, WritersAtTheSameTimeEachPublishTheirOwnContents) {
   constexpr size_t kSize = 50'000;
   const std::string path = SandboxPath("file");

@@ -28,11 +28,15 @@ std::string_view NameOf(os::FileCall call) {
 }
 
 std::error_code FailingFileCalls::Intercept(os::FileCall call) const {
-  const std::lock_guard lock(mutex_);
-  const uint32_t number = ++counts_[static_cast<size_t>(call)];
-  if (!failure_ || failure_->call != call || failure_->number != number) return {};
-  has_failed_ = true;
-  return failure_->error;
+  {
+    const std::lock_guard lock(mutex_);
+    const uint32_t number = ++counts_[static_cast<size_t>(call)];
+    if (failure_ && failure_->call == call && failure_->number == number) {
+      has_failed_ = true;
+      return failure_->error;
+    }
+  }
+  return previous_ ? previous_->Intercept(call) : std::error_code();
 }
 
 uint32_t FailingFileCalls::GetCount(os::FileCall call) const {

@@ -20,7 +20,8 @@ inline constexpr std::array kEveryFileCall{os::FileCall::Open,   os::FileCall::R
 std::string_view NameOf(os::FileCall call);
 
 // The process's file calls for as long as it lives, on any thread: it counts them by kind from its start, and can make
-// one of them fail, as a failing disk would, while the others are made as usual.
+// one of them fail, as a failing disk would. It hands the others on to the replacement that was there before it, so
+// that two of them fail two calls.
 class FailingFileCalls final : public os::FileCalls {
  public:
   // Only counts.
