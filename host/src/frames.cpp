@@ -135,7 +135,7 @@ std::vector<ComputedColumn> GetComputedColumns(TQLDB& store, const TQString& fra
 void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_text) {
   TQFrame* frame = nullptr;
   TQFormula* formula = nullptr;
-  if (store.CreateFrame(CheckName(name), frame).IsSuccess()) {
+  if (store.CreateFrame(CheckName(name, NameKind::Frame), frame).IsSuccess()) {
     frame->AddFormula(kDefinition, formula);
   } else if (!frame->GetFormula(0, formula)) {
     throw CommandError("the frame " + Quote(name) + " holds data, which a formula would replace");
@@ -161,7 +161,7 @@ void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn
     throw CommandError("the column " + Quote(definition.name) + " holds data, which a formula would replace");
   }
   TQColumnSpec spec(definition.type, StorageKind::OnTheFly);
-  spec.name = CheckName(definition.name);
+  spec.name = CheckName(definition.name, NameKind::Column);
   spec.persistent = true;
   TQFormula* formula = nullptr;
   if (!frame.CreateColumn(spec, column) || !column->NewFormula(formula)) {

@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "command_error.h"
+#include "connections.h"
 #include "corekit/file_descriptor.h"
 #include "corekit/list.h"
 #include "frames.h"
@@ -64,6 +65,7 @@ void Query::Answer(const TQString& question, const TQString& answer) {
 }
 
 void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& frame_name) {
+  RefuseMissingDatabaseFile(connection);
   TQSqlSession database(Application::GetClient());
   Check(database.Connect(connection), database, "cannot connect");
   const TQString sql = SubstitutePrompts(sql_, variables_, database);
@@ -71,7 +73,7 @@ void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& 
   const std::vector<ComputedColumn> computed = GetComputedColumns(store, frame_name);
   const RowCounter counter;
   const auto count = [&](int32_t row_count) { counter.Show(row_count); };
-  Check(database.LoadFrame(sql, store, CheckName(frame_name), count), database, "the query failed");
+  Check(database.LoadFrame(sql, store, CheckName(frame_name, NameKind::Frame), count), database, "the query failed");
   try {
     for (const ComputedColumn& column : computed) DefineColumn(store, frame_name, column);
   } catch (const CommandError& error) {

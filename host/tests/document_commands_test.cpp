@@ -92,7 +92,10 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"column", kDocument, "sales", "twice", "long", "ADD(1, 2)"}, "ADD(1, 2) does not compile"},
       {{"column", kDocument, "sales", "Index", "long", "ADD(1,2)"}, "the set operators keep"},
       {{"column", kDocument, "sales", "new", "huge", "ADD(1,2)"}, "no type \"huge\""},
-      {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "\"Ω\" is not in code page"},
+      {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "the column's name has the character \"Ω\""},
+      {{"column", kDocument, "sales", "2x", "long", "ADD(1,2)"}, "\"2\" begins a number or a text"},
+      {{"frame", kDocument, "a/b", "SORT(sales)"}, "\"a/b\" cannot be a frame's name: formulas use \"/\""},
+      {{"query", kDocument, "a,b", database_, kAllSales}, "\"a,b\" cannot be a frame's name"},
       {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
       {{"column", kDocument, "sales", "new", "long", "7"}, "one call, or one cell"},
       {{"browse", kDocument}, "no display"},
@@ -104,6 +107,8 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"query", kDocument, "sales", database_, kAllSales, "-vars", "lost.txt"}, "lost.txt"},
       {{"query", kDocument, "sales", "unknown", kAllSales}, "no connection \"unknown\""},
       {{"query", kDocument, "sales", "DSN=unknown", kAllSales}, "cannot connect"},
+      {{"query", kDocument, "sales", database_, "SELECT quantity, city || char(321) AS place FROM sales"},
+       "Row 1, column 2 (\"place\"): The text \"Zürich?\""},
   };
   for (const auto& [arguments, reason] : mistakes) {
     ExpectRefusal(RunHost(arguments), reason);
@@ -124,6 +129,15 @@ TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   ExpectRefusal(RunHost({"frame", "new.tq", "sorted", "SORT(sales)"}), "new.tq");
   ExpectRefusal(RunHost({"query", "new.tq", "sales", database_, "nonsense"}), "syntax error");
   EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+}
+
+TEST_F(HostDocument, NamesADatabaseFileThatIsMissingAndCreatesNone) {
+  const std::string mistyped = SandboxPath("salse.db");
+  ExpectRefusal(RunHost({"query", kDocument, "sales", "DATABASE=" + mistyped, kAllSales}),
+                "there is no database file " + mistyped);
+  EXPECT_FALSE(std::filesystem::exists(mistyped));
+  ExpectRefusal(RunHost({"query", kDocument, "sales", "DATABASE=" + SandboxPath("lost/sales.db"), kAllSales}),
+                "there is no folder " + SandboxPath("lost"));
 }
 
 TEST_F(HostDocument, ReportsASaveThatFails) {
