@@ -77,5 +77,25 @@ TEST(Host, LogsOnOnlyAsTheAccountThatRunsIt) {
   EXPECT_THAT(run.errors, testing::Not(HasSubstr("password")));
 }
 
+TEST(Host, SaysThatAConnectionFileIsDamagedAndWhere) {
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const std::string file = SandboxPath("data/local/pdac.lsi");
+  const std::string whole = ReadFile(file);
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 3), std::string("no container")}) {
+    WriteFile(file, damaged);
+    for (const Words& command : {Words{"query", "sales.tq", "sales", "shop", "SELECT 1"},
+                                 Words{"connect", "other", "DATABASE=other.db"}}) {
+      ExpectRefusal(RunHost(command), "the personal connections in " + file + " are damaged");
+    }
+    EXPECT_EQ(ReadFile(file), damaged);
+  }
+}
+
+TEST(Host, SaysThatAConnectionCouldNotBeStoredForLackOfRoom) {
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const HostRun run = RunInShell("trap '' XFSZ; ulimit -f 1; " + GetHostCommand({"connect", "other", "DATABASE=x"}));
+  ExpectRefusal(run, "cannot store \"other\": the disk is full or failing: ");
+}
+
 }  // namespace
 }  // namespace tq::test
