@@ -97,7 +97,7 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"frame", kDocument, "a/b", "SORT(sales)"}, "\"a/b\" cannot be a frame's name: formulas use \"/\""},
       {{"query", kDocument, "a,b", database_, kAllSales}, "\"a,b\" cannot be a frame's name"},
       {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
-      {{"column", kDocument, "sales", "new", "long", "7"}, "one call, or one cell"},
+      {{"column", kDocument, "sales", "new", "long", "7"}, "a formula is one call"},
       {{"browse", kDocument}, "no display"},
       {{"query", kDocument, "sales", database_, " \n"}, "the query is empty"},
       {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
@@ -129,6 +129,25 @@ TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   ExpectRefusal(RunHost({"frame", "new.tq", "sorted", "SORT(sales)"}), "new.tq");
   ExpectRefusal(RunHost({"query", "new.tq", "sales", database_, "nonsense"}), "syntax error");
   EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+}
+
+TEST_F(HostDocument, SaysWhereAFormulaStopsCompiling) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"MULTIPLYY(sales/quantity[],2)", "there is no function \"MULTIPLYY\", at character 1"},
+      {"MULTIPLY(sales/quantity[],sale/quantity[])", "there is no frame \"sale\", at character 27"},
+      {"MULTIPLY(ADD(sales/quantity[],1),sales/quantiy[])", "the frame \"sales\" has no column \"quantiy\""},
+      {"SORT(sorted,'A',/quantiy)", "the frame \"sorted\" has no column \"quantiy\", at character 18"},
+      {"MULTIPLY(sales/quantity[],2", "a \")\" is missing at the end"},
+      {"MULTIPLY(sales/quantity[,2)", "a \"]\" is missing at character 25"},
+      {"CONCAT(\"a,b,sales/city[])", "the text that begins at character 8 has no end"},
+      {"MULTIPLY(sales/quantity[], 2)", "the blank at character 27 makes \" 2\" one name"},
+      {"ADD(1,)", "an argument is missing at character 7"},
+  };
+  for (const auto& [formula, mistake] : mistakes) {
+    ExpectRefusal(RunHost({"column", kDocument, "sales", "new", "long", formula}),
+                  std::string(formula) + " does not compile: " + mistake);
+  }
+  ExpectRefusal(RunHost({"frame", kDocument, "new", "SORT(sorted,'A',sorted/quantiy)"}), "has no column \"quantiy\"");
 }
 
 TEST_F(HostDocument, NamesADatabaseFileThatIsMissingAndCreatesNone) {
