@@ -80,6 +80,7 @@ TEST_F(HostDocument, FormulasFollowEveryChange) {
 TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
   OutputOf({"frame", kDocument, "cities", "PROJECTION(sorted,sorted/city)"});
   const std::string before = ReadFile(SandboxPath(kDocument));
+  WriteFile(SandboxPath("bad.txt"), "N, At least? = 7\nWhich cities?\n");
   const std::pair<Words, const char*> mistakes[] = {
       {{"show", kDocument, "none"}, "no frame \"none\""},
       {{"frame", kDocument, "new", "SORT(none)"}, "SORT(none)"},
@@ -102,8 +103,12 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"query", kDocument, "sales", database_, " \n"}, "the query is empty"},
       {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
       {{"query", kDocument, "sales", database_, "SELECT city FROM sales"}, "does not suit the computed columns"},
-      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"}, "\"How many?\""},
-      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?'"}, "malformed prompt"},
+      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"},
+       "answer it with -vars FILE, and in the file a line \"How many? = ANSWER\""},
+      {{"query", kDocument, "sales", database_, "SELECT 1 WHERE @prompt('Which?','A',,mono"},
+       "malformed prompt \"@prompt('Which?','A',,mono\""},
+      {{"query", kDocument, "sales", database_, kAllSales, "-vars", "bad.txt"},
+       "bad.txt, line 2: \"Which cities?\" is not of the form \"question = answer\""},
       {{"query", kDocument, "sales", database_, kAllSales, "-vars", "lost.txt"}, "lost.txt"},
       {{"query", kDocument, "sales", "unknown", kAllSales}, "no connection \"unknown\""},
       {{"query", kDocument, "sales", "DSN=unknown", kAllSales}, "cannot connect"},
@@ -119,6 +124,7 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
 TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   const std::string whole = ReadFile(SandboxPath(kDocument));
   WriteFile(SandboxPath("cut.tq"), whole.substr(0, whole.size() / 2));
+  ExpectRefusal(RunHost({"show", "sales.db"}), "sales.db is not a document: a document is the file in which");
   for (const char* file : {"sales.db", "cut.tq"}) {
     const std::string before = ReadFile(SandboxPath(file));
     ExpectRefusal(RunHost({"show", file}), file);
