@@ -83,8 +83,8 @@ TEST(Host, SaysThatAConnectionFileIsDamagedAndWhere) {
   const std::string whole = ReadFile(file);
   for (const std::string& damaged : {whole.substr(0, whole.size() / 3), std::string("no container")}) {
     WriteFile(file, damaged);
-    for (const Words& command : {Words{"query", "sales.tq", "sales", "shop", "SELECT 1"},
-                                 Words{"connect", "other", "DATABASE=other.db"}}) {
+    for (const Words& command :
+         {Words{"query", "sales.tq", "sales", "shop", "SELECT 1"}, Words{"connect", "other", "DATABASE=other.db"}}) {
       ExpectRefusal(RunHost(command), "the personal connections in " + file + " are damaged");
     }
     EXPECT_EQ(ReadFile(file), damaged);
