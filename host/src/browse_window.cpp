@@ -20,6 +20,8 @@ namespace {
 
 using widgets::Item;
 
+constexpr int32_t kTreeWidth = 200;
+constexpr int32_t kArrangementHeight = 170;
 constexpr char kHint[] = "Drag columns from the tree into \"Columns to show\" and \"Totals\"";
 // No name that a user can give, since formulas could not refer to it.
 constexpr char kResultFrame[] = "(browsed)";
@@ -312,18 +314,18 @@ class BrowserFrame : public C3PaneFrameWnd {
 
   void OnIdle() override { GetToolBar().Enable(kRemove, manager_.GetFocusItem() != nullptr); }
 
-  // Which frame the columns can come from.
+  // While nothing is arranged; afterwards the status tells of the result, or which frame the columns must come from.
   void ShowSummary() {
     const Item item = GetBrowserTree()->GetSelectedItem();
     if (item == widgets::kNoItem) return;
-    std::string text(catalogue_.Get(item).summary.View());
     const Item arranged = manager_.GetArrangedFrame();
     const Item frame = catalogue_.IsColumn(item) ? catalogue_.Get(item).frame : item;
-    if (arranged != widgets::kNoItem && arranged != frame) {
-      text += ". The arrangement holds columns of " + std::string(catalogue_.Get(arranged).name.View()) +
-              ": clear it to arrange another frame";
+    if (arranged == widgets::kNoItem) {
+      GetStatusBar().SetText(std::string(catalogue_.Get(item).summary.View()));
+    } else if (arranged != frame) {
+      GetStatusBar().SetText("The arrangement holds columns of " + std::string(catalogue_.Get(arranged).name.View()) +
+                             ": clear it to arrange those of another frame");
     }
-    GetStatusBar().SetText(text);
   }
 
   BrowseManager& manager_;
@@ -337,9 +339,9 @@ struct BrowseWindow::Parts {
       : store(store_), catalogue(store), shell(TQString(title)), manager(shell, catalogue, [this] { Recompute(); }) {
     frame = new BrowserFrame(manager, catalogue);
     shell.SetFrame(frame);
-    frame->CreateLeftPane("Frames", {}, {}, &form);
+    frame->CreateLeftPane("Frames", {}, {kTreeWidth, 0}, &form);
     arrangement.SetManager(manager);
-    frame->CreateRightPane(C3PanePlace::TopRight, "Arrangement", {}, {}, &arrangement);
+    frame->CreateRightPane(C3PanePlace::TopRight, "Arrangement", {}, {0, kArrangementHeight}, &arrangement);
     frame->CreateRightPane(C3PanePlace::BottomRight, "Result", {}, {}, &result);
   }
 
