@@ -246,6 +246,20 @@ TEST_F(ConnectionDialogs, ActivatingTheDriverListWithNothingSelectedDoesNothing)
   EXPECT_EQ(Stored(), "");
 }
 
+TEST_F(ConnectionDialogs, EveryChoiceOfADriverTurnsOkOnAgain) {
+  Run([&](DialogDriver& list) {
+    user_.ExpectDialog([&](DialogDriver& dialog) {
+      for (const Strings& choice : {Strings{"ODBC drivers"}, Strings{}}) {
+        dialog.Get(kOkButton).SetEnabled(false);
+        dialog.Select(kDrivers, choice);
+        EXPECT_TRUE(dialog.IsEnabled(kOkButton)) << choice.size();
+      }
+      dialog.ClickCancel();
+    });
+    list.Click(kNew);
+  });
+}
+
 TEST(NewConnectionDialog, WithoutDriversCancelIsTheOnlyWayOut) {
   const ScopedDefaults no_drivers("");
   ScriptedUser user;
