@@ -62,11 +62,13 @@ TQSuccess Connection::Disconnect() {
   return Call(driver_.Disconnect);
 }
 
+// The driver is asked to disconnect whatever the real state: a second request is the driver's to ignore.
 TQSuccess Connection::DisconnectDriver() {
   const Lock lock = Guard();
   for (const auto& cursor : cursors_) cursor->CloseDriverCursor();
-  if (really_connected_.exchange(false)) Call(driver_.Disconnect);
+  Call(driver_.Disconnect);
   StampUse();
+  really_connected_ = false;
   return TQSuccess::Ok();
 }
 
