@@ -51,6 +51,16 @@ TEST_F(SqlDiagnostics, TracesALoginOnlyInTheDiagnosticModeAndNeverItsPassword) {
   EXPECT_THAT(trace.Text(), Not(HasSubstr("secret")));
 }
 
+TEST_F(SqlDiagnostics, TracesWhyALayerCannotBeLoadedInOneLine) {
+  const RecordedTrace trace(TraceModule::SqlHub);
+  TQSqlNetworkLayer* layer = nullptr;
+  for (const char* name : {"Missing", "Incomplete"}) manager_->GetNetworkLayer(layer, name);
+  const std::string text = trace.Text();
+  EXPECT_THAT(text, ContainsRegex(" 12 3 0 [0-9]+ The database driver could not be loaded: Missing,nowhere\\.dll\n"));
+  EXPECT_THAT(text, ContainsRegex(" 12 3 0 [0-9]+ The library is not a complete database driver: Incomplete\n"));
+  EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;  // and the two requests
+}
+
 TEST_F(SqlDiagnostics, TracesConnectionsAndCursorsAtTheirModulesLevels) {
   const RecordedTrace trace(TraceModule::SqlHub);
   TQSqlConnection* connection = Connect();
@@ -68,6 +78,24 @@ TEST_F(SqlDiagnostics, TracesConnectionsAndCursorsAtTheirModulesLevels) {
   const size_t start = trace.Text().size();
   connection->Connect();
   EXPECT_THAT(trace.Text().substr(start), testing::AllOf(HasSubstr(": Connect\n"), Not(HasSubstr("ERROR"))));
+}
+
+TEST_F(SqlDiagnostics, ACleanupGoesThroughTheConnectionsAgainAfterEachDeletion) {
+  const auto count = [](const std::string& text, std::string_view line) {
+    size_t found = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++found;
+    return found;
+  };
+  const RecordedTrace trace(TraceModule::SqlHub);
+  Connect(0, "kept");
+  TQSqlConnection* released = Connect(0, "released");
+  const size_t start = trace.Text().size();
+  manager_->ReleaseConnection(released);
+  // The kept one, the released one, and the kept one again.
+  const std::string pass = trace.Text().substr(start);
+  EXPECT_EQ(count(pass, ": InCleanUp\n"), 3u);
+  EXPECT_EQ(count(pass, ": InCleanUp : After MustBeDisconnected\n"), 3u);
+  EXPECT_EQ(count(pass, ": InCleanUp : Before delete\n"), 1u);
 }
 
 TEST_F(SqlDiagnostics, EachManagerHasAnIconThatReportsThePool) {
