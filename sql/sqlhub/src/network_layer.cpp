@@ -23,7 +23,10 @@ TQSuccess NetworkLayer::Load() {
   name_ = layer;
 
   library_ = std::make_unique<TQDynamicLibrary>(library_name, true);
-  if (!library_->IsLoaded()) return FailToLoad(LoadText(Text::DriverNotLoaded) + name_ + ',' + library_name);
+  if (!library_->IsLoaded()) {
+    kLoadTrace.Trace(library_->GetHandle().GetLastErrorText());
+    return FailToLoad(LoadText(Text::DriverNotLoaded) + name_ + ',' + library_name);
+  }
   driver_.emplace(*library_);
   if (!driver_->CanLoad()) return FailToLoad(LoadText(Text::DriverIncomplete) + name_);
 

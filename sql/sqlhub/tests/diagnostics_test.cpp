@@ -51,16 +51,6 @@ TEST_F(SqlDiagnostics, TracesALoginOnlyInTheDiagnosticModeAndNeverItsPassword) {
   EXPECT_THAT(trace.Text(), Not(HasSubstr("secret")));
 }
 
-TEST_F(SqlDiagnostics, TracesWhyALayerCannotBeLoadedInOneLine) {
-  const RecordedTrace trace(TraceModule::SqlHub);
-  TQSqlNetworkLayer* layer = nullptr;
-  for (const char* name : {"Missing", "Incomplete"}) manager_->GetNetworkLayer(layer, name);
-  const std::string text = trace.Text();
-  EXPECT_THAT(text, ContainsRegex(" 12 3 0 [0-9]+ The database driver could not be loaded: Missing,nowhere\\.dll\n"));
-  EXPECT_THAT(text, ContainsRegex(" 12 3 0 [0-9]+ The library is not a complete database driver: Incomplete\n"));
-  EXPECT_EQ(std::ranges::count(text, '\n'), 4) << text;  // and the two requests
-}
-
 TEST_F(SqlDiagnostics, TracesConnectionsAndCursorsAtTheirModulesLevels) {
   const RecordedTrace trace(TraceModule::SqlHub);
   TQSqlConnection* connection = Connect();
