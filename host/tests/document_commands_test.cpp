@@ -171,11 +171,17 @@ TEST_F(HostDocument, NamesADatabaseFileThatIsMissingAndCreatesNone) {
                 "there is no folder " + SandboxPath("lost"));
 }
 
-TEST_F(HostDocument, ReportsASaveThatFails) {
+TEST_F(HostDocument, ReportsASaveThatFailsAndLeavesNoNewDocumentBehind) {
+  const std::string lacking_room = "trap '' XFSZ; ulimit -f 1; ";
   const std::string before = ReadFile(SandboxPath(kDocument));
-  const std::string change = GetHostCommand({"frame", kDocument, "new", "SORT(sales)"});
-  ExpectRefusal(RunInShell("trap '' XFSZ; ulimit -f 1; " + change), kDocument);
+  ExpectRefusal(RunInShell(lacking_room + GetHostCommand({"frame", kDocument, "new", "SORT(sales)"})), kDocument);
   EXPECT_TRUE(ReadFile(SandboxPath(kDocument)) == before);
+
+  ExpectRefusal(RunInShell(lacking_room + GetHostCommand({"query", "new.tq", "sales", database_, kAllSales})),
+                "cannot save");
+  EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+  OutputOf({"query", "new.tq", "sales", database_, kAllSales});
+  EXPECT_EQ(OutputOf({"show", "new.tq"}), "frame\trows\tcolumns\tformula\nsales\t4\t2\t\n");
 }
 
 TEST_F(HostDocument, QueriesAStoredConnectionWithAnswersFromAFile) {
