@@ -25,6 +25,14 @@ if(TQ_SANITIZERS)
   add_link_options(-fsanitize=${TQ_SANITIZERS})
 endif()
 
+if(TQ_COVERAGE)
+  # Counts are only true to the source unoptimised. Threads add to them atomically, or they would lose counts.
+  set(CMAKE_C_FLAGS_DEBUG "-O0")
+  set(CMAKE_CXX_FLAGS_DEBUG "-O0")
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_link_options(--coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
