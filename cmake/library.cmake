@@ -18,6 +18,7 @@ set(TQ_TIER_TITLES
   "the bus, repository records, values, the three-pane window"
   "documents, database profiles, prompts, universe dialogs"
   "the SQL manager, the data store"
+  "the network-layer driver"
   "what stands on the SQL manager"
   "lists of values"
   "agents: the plug-ins that the bus loads"
@@ -43,8 +44,13 @@ set(TQ_EXTERNAL_TIERS 0 2 6)
 # only what lies there too. tq_check_tiers, at the end of the configuration, holds every declaration to these rules.
 function(tq_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PLUGIN" "TIER" "SOURCES;LINKS;EXTERNAL;DATA")
+  list(LENGTH TQ_TIER_TITLES tiers)
+  math(EXPR top "${tiers} - 1")
   if(NOT arg_TIER MATCHES "^[0-9]+$")
     message(FATAL_ERROR "The library ${name} declares no TIER: say where it lies, as tq_add_library(${name} TIER <n> ...)")
+  elseif(NOT arg_TIER LESS tiers)
+    message(FATAL_ERROR "The library ${name} declares TIER ${arg_TIER}, but the tiers are 0 to ${top}, as "
+                        "TQ_TIER_TITLES names them")
   endif()
   _tq_check_folder(${name})
   if(arg_EXTERNAL AND NOT arg_TIER IN_LIST TQ_EXTERNAL_TIERS)

@@ -48,6 +48,8 @@ Layers::Layers() {
 
 void Layers::RefreshUserFile() {
   const std::string path = GetUserFilePath();
+  // A killed writer's copy of the file would otherwise wait for the next write.
+  os::RemoveAbandonedDraft(path);
   std::string text = ReadText(path);
   if (text != files_.back().GetText()) files_.back() = SettingsFile(path, std::move(text));
 }

@@ -3,6 +3,7 @@
 
 #include "configuration_fixture.h"
 #include "support/child_process.h"
+#include "support/failing_file_calls.h"
 #include "support/mishaps.h"
 
 namespace tq::test {
@@ -98,6 +99,37 @@ TEST_F(Writing, AFullDiskIsReportedAndLosesNothing) {
   EXPECT_EQ(ReadFile(UserSettingsPath()), text);
   EXPECT_EQ(Number(section, "a"), 1u);
   EXPECT_TRUE(section.SetLongValue("a", 22).IsSuccess());
+}
+
+TEST_F(Writing, EveryFailingFileCallIsReportedAndLosesNothing) {
+  const std::string text = "[Preferences]\na = 1\n";
+  TQRegisterySection section = TQPrf_GetRootSection();
+  ExpectEachFailingCallReported(
+      [&] { WriteUserSettings(text); }, [&] { return section.SetLongValue("a", 22).IsSuccess(); },
+      [&](os::FileCall failed) {
+        EXPECT_THAT(ConfigurationLastError(), testing::StartsWith(UserSettingsPath()));
+        // By then the new file has taken the old one's name.
+        EXPECT_EQ(Number(TQPrf_GetRootSection(), "a"), failed == os::FileCall::SyncFolder ? 22u : 1u);
+        EXPECT_THAT(ListFiles(fs::path(UserSettingsPath()).parent_path()),
+                    testing::ElementsAre("settings.toml", "settings.toml.lock"));
+      });
+}
+
+TEST_F(Writing, TheNextReadRemovesTheCopyOfAKilledWriterButNotThatOfALiveOne) {
+  const std::string text = "[Preferences]\na = 1\n";
+  WriteUserSettings(text);
+  const std::string folder = fs::path(UserSettingsPath()).parent_path();
+  {
+    const ChildProcess writer([&](const auto& ready) {
+      const StoppingFileCalls stopping(os::FileCall::Sync, ready);
+      return TQPrf_GetRootSection().SetLongValue("a", 2).IsSuccess();
+    });
+    EXPECT_EQ(Number(TQPrf_GetRootSection(), "a"), 1u);
+    EXPECT_EQ(ListFiles(folder).size(), 3U);
+  }
+  EXPECT_EQ(Number(TQPrf_GetRootSection(), "a"), 1u);
+  EXPECT_THAT(ListFiles(folder), testing::ElementsAre("settings.toml", "settings.toml.lock"));
+  EXPECT_EQ(ReadFile(UserSettingsPath()), text);
 }
 
 TEST_F(Writing, ProcessesDoNotLoseEachOthersValues) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fault.h"
+#include "intercepted_vfs.h"
 
 namespace tq::containers {
 namespace {
@@ -52,7 +53,8 @@ BlobFile::BlobFile(const std::string& path, Mode mode) {
   const std::string uri = MakeUri(path, reading ? "immutable=1" : "nolock=1");
   const int access = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
   sqlite3* database = nullptr;
-  const int status = sqlite3_open_v2(uri.c_str(), &database, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int status =
+      sqlite3_open_v2(uri.c_str(), &database, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, GetInterceptedVfsName());
   database_.reset(database);
   if (reading) {
     CheckRead(status);

@@ -7,6 +7,7 @@
 #include "blob_file.h"
 #include "catalogue.h"
 #include "checksum.h"
+#include "os/file_system.h"
 #include "os/path.h"
 
 namespace tq::containers {
@@ -41,6 +42,8 @@ Store::Store(const TQFileDescriptor& file, ContainerMode mode)
     : file_(file), display_name_(file.FullPath().View()), number_(TakeNumber()) {
   if (mode == ContainerMode::ReadOnly) {
     access_ = ContainerAccess::ReadOnly;
+    // A writer does this as it claims the file.
+    os::RemoveAbandonedDraft(display_name_);
   } else {
     Claim(mode);
   }

@@ -1,5 +1,6 @@
 #include "document_fixture.h"
 #include "support/child_process.h"
+#include "support/failing_file_calls.h"
 #include "support/mishaps.h"
 
 namespace tq::test {
@@ -118,6 +119,40 @@ TEST_F(Saving, AnUnfinishedOrFailedStreamIsNeverCommitted) {
   EXPECT_EQ(stream->StreamGetReader(), nullptr);
   EXPECT_FALSE(ContainerCloseTop(top));
   EXPECT_EQ(GetVersion(OpenToWrite()), 1);
+}
+
+TEST_F(Saving, EveryFailingFileCallIsReportedAndLosesNothing) {
+  const auto top = OpenToWrite();
+  ExpectEachFailingCallReported(
+      [&] { ASSERT_TRUE(SaveVersion(*top, 1)); }, [&] { return SaveVersion(*top, 2); },
+      [&](os::FileCall failed) {
+        EXPECT_THAT(LastCode(), testing::AnyOf(ContainerErrorCode::WriteFailed, ContainerErrorCode::CannotRead));
+        // By then the new file has taken the old one's name.
+        EXPECT_EQ(GetVersion(OpenToRead()), failed == os::FileCall::SyncFolder ? 2 : 1);
+        EXPECT_EQ(GetVersion(top), 1);
+        ExpectNoOtherFiles();
+      });
+}
+
+TEST_F(Saving, EveryFailingFileCallOfAReaderIsReported) {
+  ExpectEachFailingCallReported([] {}, [&] { return GetVersion(OpenToRead()) == 1; }, [](os::FileCall) {});
+  EXPECT_EQ(GetVersion(OpenToRead()), 1);
+}
+
+TEST_F(Saving, TheNextOpenRemovesTheDraftOfAKilledWriterButNotThatOfALiveOne) {
+  for (const ContainerMode mode : {ContainerMode::ReadOnly, ContainerMode::ReadWrite}) {
+    {
+      const ChildProcess writer([&](const auto& ready) {
+        const StoppingFileCalls stopping(os::FileCall::Sync, ready);
+        return SaveVersion(*OpenToWrite(), 2);
+      });
+      EXPECT_EQ(GetVersion(OpenToRead()), 1);
+      EXPECT_EQ(ListFiles(SandboxPath()).size(), 2U);
+    }
+    EXPECT_TRUE(OpenContainer(Path(), mode));
+    ExpectNoOtherFiles();
+  }
+  EXPECT_EQ(GetVersion(OpenToRead()), 1);
 }
 
 TEST_F(Saving, LeavesAnUnchangedFileAloneAndKeepsLinksAndPermissions) {

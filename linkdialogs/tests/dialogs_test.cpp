@@ -2,6 +2,7 @@
 #include "linkdialogs/connection_list_dialog.h"
 #include "linkdialogs/new_connection_dialog.h"
 #include "support/settings.h"
+#include "widgetkit/backend.h"
 
 namespace tq::test {
 namespace {
@@ -226,6 +227,23 @@ TEST_F(ConnectionDialogs, TheChoiceOfADriverStaysOpenUntilItsSetUpIsConfirmed) {
   EXPECT_THAT(user_.GetMessageTexts(), ElementsAre(Text(16827), Text(16822, "Recording")));
   EXPECT_EQ(Stored(), "S1:a=new");
   EXPECT_EQ(selection_.GetNetworkLayer() + "|" + selection_.GetParameters(), "Recording|slow");
+}
+
+TEST_F(ConnectionDialogs, ActivatingTheDriverListWithNothingSelectedDoesNothing) {
+  Run([&](DialogDriver& list) {
+    user_.ExpectDialog([&](DialogDriver& dialog) {
+      auto& drivers = dialog.Get<widgets::ItemView>(kDrivers);
+      widgets::UserInput::Activate(drivers);
+      dialog.Select(kDrivers, {"ODBC drivers"});
+      dialog.Select(kDrivers, {});
+      widgets::UserInput::Activate(drivers);
+      EXPECT_TRUE(dialog.IsOpen());
+      dialog.ClickCancel();
+    });
+    list.Click(kNew);
+  });
+  EXPECT_THAT(user_.GetMessageTexts(), IsEmpty());
+  EXPECT_EQ(Stored(), "");
 }
 
 TEST(NewConnectionDialog, WithoutDriversCancelIsTheOnlyWayOut) {

@@ -7,6 +7,7 @@
 #include "resourcestore/resource_item.h"
 #include "support/child_process.h"
 #include "support/connections.h"
+#include "support/failing_file_calls.h"
 #include "support/mishaps.h"
 #include "support/sandbox.h"
 #include "support/streams.h"
@@ -164,6 +165,32 @@ TEST_F(ConnectionFiles, AFullDiskIsReportedAndLosesNothing) {
     EXPECT_TRUE(ReadFile(PathOf(Shared)) == before) << room;
     EXPECT_EQ(ListFilesBeside(Shared), files);
   }
+  EXPECT_TRUE(list_.Close(true).IsSuccess());
+  EXPECT_EQ(Stored(), "S2:b=old S3:c=new");
+}
+
+TEST_F(ConnectionFiles, EveryFailingFileCallIsReportedAndLosesNothing) {
+  Store(Shared, "a");
+  Store(Shared, "b");
+  const std::string before = ReadFile(PathOf(Shared));
+  const std::vector<std::string> files = ListFilesBeside(Shared);
+  const auto open_and_change = [&] {
+    list_.Close(false);
+    WriteFile(PathOf(Shared), before);
+    list_.Open();
+    Get(1, Shared).SetState(Deleted);
+    Get(2, Shared).SetParameters(TQString(std::string(before.size(), 'x')));
+    Get(2, Shared).SetState(Modified);
+    Append(Shared, "c");
+  };
+  ExpectEachFailingCallReported(
+      open_and_change, [&] { return list_.Save().IsSuccess(); },
+      [&](os::FileCall failed) {
+        EXPECT_EQ(Listed(), "S1:a=old- S2:b=old* S0:c=new+");
+        // By then the new file has taken the old one's name.
+        EXPECT_NE(ReadFile(PathOf(Shared)) == before, failed == os::FileCall::SyncFolder);
+        EXPECT_EQ(ListFilesBeside(Shared), files);
+      });
   EXPECT_TRUE(list_.Close(true).IsSuccess());
   EXPECT_EQ(Stored(), "S2:b=old S3:c=new");
 }

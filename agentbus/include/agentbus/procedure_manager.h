@@ -30,7 +30,8 @@ class TQ_EXPORT TQProcedureManagerClient : public TQFirst {
   virtual TQProcedureLink* const* Open(int32_t index) = 0;
   virtual void Close() = 0;
 
-  // The full name of the procedure at a position in a link's list.
+  // The full name of the procedure at a position in a list of them, such as a link's, whether a link is open or not.
+  // Fails only for a null position, or one whose element is no procedure.
   virtual TQSuccess GetItemText(TQPosition position, TQString& text) const = 0;
 };
 

@@ -101,6 +101,8 @@ class TQList : public TQFirst {
 
   T& GetAt(TQPosition position) { return NodeAt(position)->element; }
   const T& GetAt(TQPosition position) const { return NodeAt(position)->element; }
+  // For those who are handed a position without its list: the element there, in any list of this kind.
+  static const T& GetAtPosition(TQPosition position) { return NodeAt(position)->element; }
   void SetAt(TQPosition position, T value) { GetAt(position) = std::move(value); }
 
   TQPosition Find(const T& value, TQPosition start_after = nullptr) const {

@@ -52,11 +52,13 @@ class TQ_EXPORT TQMessageCatalogue : public TQFirst {
   explicit TQMessageCatalogue(const TQModuleHolder* first, const TQModuleHolder* second = nullptr);
   ~TQMessageCatalogue() override;
 
-  // These two concern the current language.
+  // These two concern the current language. Where it has no table yet, they enter one without texts; so a table that
+  // reads the resources has to be asked for by the language.
   virtual TQSuccess CreateDefaultTable();
   virtual TQMessageTable* GetMessageTable();
 
-  // The catalogue keeps ownership: give the table back with ReleaseMessageTable.
+  // Makes a table that reads the resources when the language has none. The catalogue keeps ownership: give the table
+  // back with ReleaseMessageTable.
   virtual TQMessageTable* GetMessageTable(int32_t language);
   virtual void ReleaseMessageTable(TQMessageTable* table);
 

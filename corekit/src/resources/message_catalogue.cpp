@@ -57,7 +57,12 @@ TQSuccess TQMessageCatalogue::CreateDefaultTable() {
   return TQSuccess::If(TQMessageCatalogue::GetMessageTable() != nullptr);
 }
 
-TQMessageTable* TQMessageCatalogue::GetMessageTable() { return TQMessageCatalogue::GetMessageTable(TQGetCurrLangId()); }
+TQMessageTable* TQMessageCatalogue::GetMessageTable() {
+  if (!has_tables_) return nullptr;
+  std::unique_ptr<TQMessageTable>& table = tables_[TQGetCurrLangId()];
+  if (!table) table = std::make_unique<TQMessageTable>();
+  return table.get();
+}
 
 TQMessageTable* TQMessageCatalogue::GetMessageTable(int32_t language) {
   if (!has_tables_) return nullptr;

@@ -49,8 +49,8 @@ class Component : public testing::Test {
 TEST_F(Component, ItsCatalogueGivesTheTextsOfItsFileByLanguage) {
   ASSERT_TRUE(TQLoadComponent("sample", file_, component_).IsSuccess());
   auto& catalogue = dynamic_cast<TQMessageCatalogue&>(*component_);
-  TQMessageTable* table = catalogue.GetMessageTable();
-  EXPECT_EQ(catalogue.GetMessageTable(0), table);
+  TQMessageTable* table = catalogue.GetMessageTable(0);
+  EXPECT_EQ(catalogue.GetMessageTable(), table);
   EXPECT_EQ(table->GetText(5, MessageSource::First).View(), "five");
   EXPECT_EQ(table->GetText(26800, MessageSource::Second).View(), "high");
   EXPECT_EQ(table->GetText(6, MessageSource::Second).GetLength(), 255);
@@ -62,6 +62,18 @@ TEST_F(Component, ItsCatalogueGivesTheTextsOfItsFileByLanguage) {
   TQUnloadComponent(file_, component_);
   EXPECT_EQ(component_, nullptr);
   EXPECT_TRUE(TQGetResourceFileList()->IsEmpty());
+}
+
+TEST_F(Component, ItsCatalogueMakesAnEmptyTableForTheCurrentLanguageWhenAskedWithoutOne) {
+  ASSERT_TRUE(TQLoadComponent("sample", file_, component_).IsSuccess());
+  auto& catalogue = dynamic_cast<TQMessageCatalogue&>(*component_);
+  TQMessageTable* table = catalogue.GetMessageTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->GetText(5, MessageSource::Second).IsEmpty());
+  EXPECT_EQ(catalogue.GetMessageTable(TQGetCurrLangId()), table);
+  EXPECT_EQ(catalogue.GetMessageTable(1)->GetText(5, MessageSource::Second).View(), "cinq");
+  EXPECT_EQ(TQCreateComponent(nullptr, nullptr)->GetMessageTable(), nullptr);
+  TQUnloadComponent(file_, component_);
 }
 
 TEST_F(Component, AnErrorFindsItsTextInTheSecondModuleOfItsCatalogue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "linkdialogs/connect_entry.h"
 #include "widgetkit/controls.h"
@@ -34,6 +35,7 @@ class TQ_EXPORT TQNewConnectionDialog : public tq::widgets::Dialog {
   bool OnOpen() override;
   bool OnEvent(const tq::widgets::Event& event) override;
 
+  std::string GetSelectedName() const;
   Driver GetSelectedDriver() const;
   void Accept();
   TQSuccess Validate(const TQString& layer);

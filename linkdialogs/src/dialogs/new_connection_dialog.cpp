@@ -67,8 +67,11 @@ bool TQNewConnectionDialog::OnOpen() {
 bool TQNewConnectionDialog::OnEvent(const Event& event) {
   if (event.Is(kDriverList, EventCode::ChoiceChanged)) {
     rdbms_.SetText(std::string(GetSelectedDriver().rdbms.View()));
-  } else if (event.IsClickOn(kOkButton) || event.Is(kDriverList, EventCode::ChoiceActivated)) {
+  } else if (event.IsClickOn(kOkButton)) {
     Accept();
+  } else if (event.Is(kDriverList, EventCode::ChoiceActivated)) {
+    // The list can be activated with nothing selected; only OK tells the user to choose.
+    if (!GetSelectedName().empty()) Accept();
   } else {
     return false;
   }
@@ -76,10 +79,16 @@ bool TQNewConnectionDialog::OnEvent(const Event& event) {
 }
 
 // Empty when none is selected.
+std::string TQNewConnectionDialog::GetSelectedName() const {
+  const Item row = drivers_.GetSelectedItem();
+  return row == kNoItem ? std::string() : rows_.GetText(row, 0);
+}
+
+// Empty when none is selected.
 TQNewConnectionDialog::Driver TQNewConnectionDialog::GetSelectedDriver() const {
   Driver driver;
-  const Item row = drivers_.GetSelectedItem();
-  if (row != kNoItem) TQSqlProfile_FindDriver(TQString(rows_.GetText(row, 0)), driver.layer, driver.rdbms);
+  const std::string name = GetSelectedName();
+  if (!name.empty()) TQSqlProfile_FindDriver(TQString(name), driver.layer, driver.rdbms);
   return driver;
 }
 

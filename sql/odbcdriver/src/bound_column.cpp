@@ -21,13 +21,13 @@ void BoundColumn::Bind(const Handle& statement, uint16_t number, size_t rows_per
   }
 }
 
-bool BoundColumn::Convert(size_t row_count) {
+bool BoundColumn::Convert(size_t row_count, size_t& row) {
   if (IsScalar(type_)) {
-    ReadScalars(type_, texts_.data(), lengths_, values_, capacity_, row_count);
+    ReadScalars(type_, texts_.data(), lengths_, values_, capacity_, row_count, row);
     return true;
   }
   bool is_whole = true;
-  for (size_t row = 0; row < row_count; ++row) {
+  for (row = 0; row < row_count; ++row) {
     TQSqlLength& length = lengths_[row];
     if (length == kSqlNull) continue;
     length = FinishReceived(type_, values_ + row * capacity_, capacity_, length);

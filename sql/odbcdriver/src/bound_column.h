@@ -16,8 +16,9 @@ class BoundColumn {
   BoundColumn(SqlBufferType type, void* values, TQSqlLength capacity, TQSqlLength* lengths);
 
   void Bind(const Handle& statement, uint16_t number, size_t rows_per_fetch);
-  // Turns what a fetch has left into the caller's values. False when one of them is cut.
-  bool Convert(size_t row_count);
+  // Turns what a fetch has left into the caller's values. False when one of them is cut. When one cannot be converted,
+  // the row has its number within the fetch.
+  bool Convert(size_t row_count, size_t& row);
 
  private:
   SqlBufferType type_;

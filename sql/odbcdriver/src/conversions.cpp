@@ -231,9 +231,9 @@ TQSqlLength ReadScalar(std::string_view text, SqlBufferType type, void* value) {
 }
 
 void ReadScalars(SqlBufferType type, const char* texts, TQSqlLength* lengths, char* values, TQSqlLength capacity,
-                 size_t count) {
+                 size_t count, size_t& row) {
   WithReader(type, [&](auto read) {
-    for (size_t row = 0; row < count; ++row) {
+    for (row = 0; row < count; ++row) {
       TQSqlLength& length = lengths[row];
       if (length == kSqlNull) continue;
       Require(length >= 0 && length < kScalarTextCapacity, kTextTooLong);

@@ -33,7 +33,7 @@ TQSqlLength ReadScalar(std::string_view text, SqlBufferType type, void* value);
 // The same for the texts that a fetch has left for a column, one in each kScalarTextCapacity bytes. Each length becomes
 // that of the value, which goes to its row's place in the values; NULL stays as it is.
 void ReadScalars(SqlBufferType type, const char* texts, TQSqlLength* lengths, char* values, TQSqlLength capacity,
-                 size_t count);
+                 size_t count, size_t& row);
 
 // As much of it as the type has.
 std::string WriteTimestamp(const TQSqlTimestamp& time, SqlDataType type);

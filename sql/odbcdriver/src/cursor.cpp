@@ -10,6 +10,7 @@ namespace tq::odbc {
 namespace {
 
 constexpr uint16_t kInColumnText = 23129;
+constexpr uint16_t kInCellText = 23123;
 
 SqlDataType ToDataType(SQLSMALLINT type) {
   const bool is_known = (type >= SQL_WLONGVARCHAR && type <= SQL_DOUBLE) || type == SQL_VARCHAR ||
@@ -25,13 +26,34 @@ SQLUSMALLINT Translate(auto enumerator, const SQLUSMALLINT (&odbc_names)[kCount]
   return odbc_names[index];
 }
 
-// Says in which column a value could not be converted.
-auto InColumn(uint16_t column, auto convert) {
+// A failure to tell it must not hide the failure that it would explain.
+TQString GetLabel(Cursor& cursor, uint16_t column) {
+  try {
+    return cursor.GetAttribute(column, SqlColumnText::Label);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+// Says in which column a value could not be converted, by number and by name.
+auto InColumn(Cursor& cursor, uint16_t column, auto convert) {
   try {
     return convert();
   } catch (Error& error) {
     TQString& text = error.diagnostics.front().text;
-    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, TQString(text));
+    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, GetLabel(cursor, column), TQString(text));
+    throw;
+  }
+}
+
+// The same, and in which row of the result, counted from 1.
+auto InCell(Cursor& cursor, uint16_t column, size_t first_row, const size_t& row, auto convert) {
+  try {
+    return convert();
+  } catch (Error& error) {
+    TQString& text = error.diagnostics.front().text;
+    text.Sprintf(LoadText(kInCellText), static_cast<uint32_t>(first_row + row + 1), uint32_t{column},
+                 GetLabel(cursor, column), TQString(text));
     throw;
   }
 }
@@ -174,7 +196,11 @@ TQSuccess Cursor::Fetch(uint32_t& row_count) {
   if (std::ranges::find(states, SQL_ROW_ERROR) != states.end()) Fail(kUnexplained);
 
   bool is_whole = true;
-  for (auto& entry : statement.columns) is_whole &= InColumn(entry.first, [&] { return entry.second.Convert(count); });
+  const size_t first_row = statement.rows_so_far - count;
+  for (auto& [number, column] : statement.columns) {
+    size_t row = 0;
+    is_whole &= InCell(*this, number, first_row, row, [&] { return column.Convert(count, row); });
+  }
   row_count = static_cast<uint32_t>(count);
   return is_whole ? TQSuccess::Ok() : kSqlWarning;
 }
@@ -194,7 +220,7 @@ TQSuccess Cursor::GetData(uint16_t column, SqlBufferType type, void* buffer, TQS
   Require(statement.fetched_count != 0, kNoSuchRow);
   // A driver that cannot do it would answer with another row's value.
   Require(statement.row_states.size() == 1 || connection_.ReadsValuesWithinBlocks(), kNotSupported);
-  return InColumn(column, [&] {
+  return InColumn(*this, column, [&] {
     if (!statement.value || !statement.value->Is(column, type)) statement.value.emplace(statement.handle, column, type);
     return statement.value->Take(buffer, capacity, length);
   });

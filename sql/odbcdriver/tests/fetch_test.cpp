@@ -118,13 +118,13 @@ TEST_P(Fetch, RefusesValuesThatWouldChange) {
     SqlBufferType type;
     const char* error;
   } cases[] = {
-      {"2147483648", SqlBufferType::Int32, "22003 Column 1: The number 2147483648"},
+      {"2147483648", SqlBufferType::Int32, "22003 Row 1, column 1 (\""},
       {"1.5", SqlBufferType::Int64, "22003"},
       {"'12 apples'", SqlBufferType::Int32, "22018"},
       {"''", SqlBufferType::Double, "22018"},
       {"'2023-02-29'", SqlBufferType::Timestamp, "22007"},
       {"'2023-02-28 10:00:00+02'", SqlBufferType::Timestamp, "22007"},
-      {IsSqlite() ? "'a' || char(937)" : "'a' || chr(937)", SqlBufferType::Text, "22021 Column 1: The text \"a?\""},
+      {IsSqlite() ? "'a' || char(937)" : "'a' || chr(937)", SqlBufferType::Text, "22021 Row 1, column 1"},
   };
   Column<char[32]> column;
   for (const auto& [value, type, error] : cases) {
