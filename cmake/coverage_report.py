@@ -10,6 +10,7 @@ report of each line is in <build folder>/coverage/index.html; the figures alone 
 
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -21,13 +22,13 @@ def read_libraries(build):
     return sorted(((folder + "/", name) for folder, name in pairs), key=lambda pair: -len(pair[0]))
 
 
-def run_gcovr(source, build, output, jobs):
+def run_gcovr(source, build, output, jobs, libraries):
     os.makedirs(output, exist_ok=True)
     summary = os.path.join(output, "summary.json")
+    folders = [argument for folder, _ in libraries for argument in ("--filter", "^" + re.escape(folder))]
     subprocess.run(
-        ["gcovr", "--root", source, "--object-directory", build, "-j", str(jobs),
-         "--exclude", r".*/tests/.*", "--exclude", r"^(fuzz|bench|host)/.*", "--exclude", r"^build/.*",
-         "--exclude-throw-branches", "--exclude-unreachable-branches",
+        ["gcovr", "--root", source, "--object-directory", build, "-j", str(jobs), *folders,
+         "--exclude", r".*/tests/.*", "--exclude-throw-branches", "--exclude-unreachable-branches",
          "--json-summary", summary, "--html-details", os.path.join(output, "index.html")],
         cwd=source, check=True)
     with open(summary) as file:
@@ -71,7 +72,7 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     output = os.path.join(build, "coverage")
     libraries = read_libraries(build)
-    print_table(add_up(run_gcovr(source, build, output, jobs), libraries))
+    print_table(add_up(run_gcovr(source, build, output, jobs, libraries), libraries))
     print(f"Each line: {os.path.join(output, 'index.html')}")
     complaints = os.path.join(build, "gcov_errors.log")
     if os.path.exists(complaints) and os.path.getsize(complaints):
