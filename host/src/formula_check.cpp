@@ -72,10 +72,13 @@ class Checker {
     current_ = {.text = {}, .start = text_.size(), .delimiter = kEnd, .delimiter_at = text_.size()};
   }
 
-  // A blank is part of the name that it stands in.
+  // A blank is part of the name that it stands in. Names may hold blanks, as "unit price", so only one at either end
+  // is taken for the mistake.
   void RefuseName(const Token& token, const std::string& unknown) const {
-    if (const size_t blank = token.text.find(' '); blank != std::string_view::npos) {
-      throw Mistake{"the blank " + Place(token.start + blank) + " makes " + Quote(TQString(token.text)) +
+    const std::string_view name = token.text;
+    if (name.starts_with(' ') || name.ends_with(' ')) {
+      const size_t blank = name.starts_with(' ') ? 0 : name.size() - 1;
+      throw Mistake{"the blank " + Place(token.start + blank) + " makes " + Quote(TQString(name)) +
                     " one name; formulas have no blanks between their parts"};
     }
     throw Mistake{unknown};

@@ -147,6 +147,7 @@ TEST_F(HostDocument, SaysWhereAFormulaStopsCompiling) {
       {"MULTIPLY(sales/quantity[,2)", "a \"]\" is missing at character 25"},
       {"CONCAT(\"a,b,sales/city[])", "the text that begins at character 8 has no end"},
       {"MULTIPLY(sales/quantity[], 2)", "the blank at character 27 makes \" 2\" one name"},
+      {"MULTIPLY(sales/unit price[],2)", "the frame \"sales\" has no column \"unit price\", at character 16"},
       {"ADD(1,)", "an argument is missing at character 7"},
   };
   for (const auto& [formula, mistake] : mistakes) {
