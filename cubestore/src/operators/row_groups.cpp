@@ -59,14 +59,43 @@ RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys) {
 
 // Both frames are sorted as one. That sort is stable, so in each group the rows of the first frame come first.
 RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows) {
+  const KeyCodes codes(pairs, first_rows, second_rows);
+  if (codes.GetLevels().size() == 1 && MatchByCounting(codes.GetLevels().front(), first_rows, second_rows)) return;
+
   const size_t first_size = first_rows.GetSize();
-  SortedItems sorted = RadixSort(KeyCodes(pairs, first_rows, second_rows), first_size + second_rows.GetSize());
+  SortedItems sorted = RadixSort(codes, first_size + second_rows.GetSize());
   sorted.ForEachGroup([&](RowSpan items) {
     const auto in_first = std::ranges::count_if(items, [&](uint32_t item) { return item < first_size; });
     matches_.push_back({static_cast<uint32_t>(in_first), static_cast<uint32_t>(std::ssize(items) - in_first)});
   });
   rows_ = std::move(sorted.items);
   for (uint32_t& item : rows_) item = item < first_size ? first_rows[item] : second_rows[item - first_size];
+}
+
+// The same order as the sort's, in one stable counting pass over each side.
+bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows) {
+  if (codes.empty()) return false;
+  const auto [least, greatest] = std::ranges::minmax(codes);
+  const size_t code_count = size_t{greatest} - least + 1;
+  if (code_count > kMostCodesPerRowForCounting * codes.size()) return false;
+
+  // First how many rows of each side have each code, then where the next of them goes.
+  os::LargeVector<Match> counts(code_count);
+  const RowSpan first_codes = codes.first(first_rows.GetSize());
+  const RowSpan second_codes = codes.subspan(first_rows.GetSize());
+  for (const uint32_t code : first_codes) ++counts[code - least].first_count;
+  for (const uint32_t code : second_codes) ++counts[code - least].second_count;
+  uint32_t next = 0;
+  for (Match& count : counts) {
+    if (count.first_count == 0 && count.second_count == 0) continue;
+    matches_.push_back(count);
+    count = {next, next + count.first_count};
+    next += matches_.back().first_count + matches_.back().second_count;
+  }
+  rows_.resize(codes.size());
+  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[counts[first_codes[i] - least].first_count++] = row; });
+  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[counts[second_codes[i] - least].second_count++] = row; });
+  return true;
 }
 
 }  // namespace tq
