@@ -223,6 +223,45 @@ TEST_F(SetOperators, Join) {
   EXPECT_EQ(NamesOf("JOIN_FULL(L,R,L/id,R/id,\"key\")"), Lines({"id", "l", "r"}));
 }
 
+// Keys whose codes lie close together are placed by counting them; the same keys spread wide go through the sort. Both
+// ways must give the same rows in the same order, ties and the rows without a partner included.
+TEST_F(SetOperators, OrderRowsByNarrowKeysAsByWideOnes) {
+  std::mt19937 random(7);
+  const auto add_frames = [&](const char* narrow, const char* wide, int32_t rows, int32_t keys) {
+    TestRows narrow_rows;
+    TestRows wide_rows;
+    for (int32_t id = 0; id < rows; ++id) {
+      const int32_t key = static_cast<int32_t>(random() % keys) - keys / 2;
+      narrow_rows.push_back({key, id});
+      wide_rows.push_back({key * 100'000, id});
+    }
+    store_.AddFrame(narrow, {{"k"}, {narrow}}, narrow_rows);
+    store_.AddFrame(wide, {{"k"}, {narrow}}, wide_rows);
+  };
+  add_frames("a", "wide_a", 300, 40);
+  add_frames("b", "wide_b", 60, 50);
+  // The keys differ, so only the other columns are compared.
+  const auto read_without_keys = [&](const std::string& formula) {
+    Lines rows = ReadRows(store_.Derive("O", formula.c_str()));
+    for (std::string& row : rows) row.erase(0, row.find('|'));
+    return rows;
+  };
+  const std::pair<const char*, const char*> formulas[] = {
+      {"JOIN_FULL(a,b)", "JOIN_FULL(wide_a,wide_b)"},
+      {"JOIN_FULL(a,b,'+','+')", "JOIN_FULL(wide_a,wide_b,'+','+')"},
+      {"JOIN_FULL(b,a,'-','+')", "JOIN_FULL(wide_b,wide_a,'-','+')"},
+      {"JOIN(a,b,'+','+')", "JOIN(wide_a,wide_b,'+','+')"},
+      {"SORT(a,'A',a/k)", "SORT(wide_a,'A',wide_a/k)"},
+      {"SORT(a,'D',a/k)", "SORT(wide_a,'D',wide_a/k)"},
+  };
+  for (const auto& [narrow, wide] : formulas) {
+    SCOPED_TRACE(narrow);
+    const Lines rows = read_without_keys(narrow);
+    EXPECT_EQ(rows, read_without_keys(wide));
+    EXPECT_GE(rows.size(), 60U);
+  }
+}
+
 TEST_F(SetOperators, FullJoinWithoutKeysIsAProductForAsLongAsItHasNone) {
   store_.AddFrame("one", {{"n"}}, {{7}});
   ExpectRows({

@@ -1,5 +1,6 @@
 #include "operators/row_filters.h"
 
+#include <array>
 #include <type_traits>
 
 #include "formulas/evaluation.h"
@@ -8,16 +9,17 @@
 namespace tq {
 namespace {
 
-// Appends the rows for whose position passes(position) holds. It has no branch for a processor to guess wrong.
+// Appends the rows of a slice for whose position passes(position) holds. It has no branch for a processor to guess
+// wrong, and the list grows only by the rows that pass.
 template <class Passes>
-void AppendIf(RowList& selected, TQRows rows, Passes passes) {
-  size_t count = selected.size();
-  selected.resize(count + rows.GetSize());
-  rows.ForEach([&](size_t position, uint32_t row) {
-    selected[count] = row;
+void AppendIf(RowList& selected, TQRows slice, Passes passes) {
+  std::array<uint32_t, kRowsPerSlice> passed;
+  size_t count = 0;
+  slice.ForEach([&](size_t position, uint32_t row) {
+    passed[count] = row;
     count += passes(position);
   });
-  selected.resize(count);
+  selected.insert(selected.end(), passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace

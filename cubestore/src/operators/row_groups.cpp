@@ -1,6 +1,7 @@
 #include "operators/row_groups.h"
 
 #include <array>
+#include <numeric>
 
 #include "operators/comparison_sort.h"
 
@@ -12,6 +13,45 @@ RowList ListRows(TQRows rows) {
   return list;
 }
 
+namespace {
+
+// How many codes lie from the least of them to the greatest: 0 for none.
+struct CodeRange {
+  explicit CodeRange(std::span<const uint32_t> codes) {
+    uint32_t greatest = 0;
+    for (const uint32_t code : codes) {
+      least = std::min(least, code);
+      greatest = std::max(greatest, code);
+    }
+    count = codes.empty() ? 0 : size_t{greatest} - least + 1;
+  }
+
+  // Whether they are few enough to be counted, each with room of its own.
+  bool CanBeCounted(size_t row_count) const {
+    return count > 0 && count <= RowMatches::kMostCodesPerRowForCounting * row_count;
+  }
+
+  uint32_t least = UINT32_MAX;
+  size_t count = 0;
+};
+
+// A stable sort of the rows by one level of codes, in one counting pass. False, with nothing done, where the codes
+// spread too widely for that.
+bool SortByCounting(std::span<const uint32_t> codes, TQRows rows, RowList& sorted) {
+  const CodeRange range(codes);
+  if (!range.CanBeCounted(codes.size())) return false;
+  const uint32_t least = range.least;
+  // How many rows have each code, and then where the next of them goes.
+  RowList places(range.count + 1);
+  for (const uint32_t code : codes) ++places[code - least + 1];
+  std::partial_sum(places.begin(), places.end(), places.begin());
+  sorted.resize(codes.size());
+  rows.ForEach([&](size_t i, uint32_t row) { sorted[places[codes[i] - least]++] = row; });
+  return true;
+}
+
+}  // namespace
+
 RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presorted) {
   if (presorted >= keys.size()) return ListRows(rows);
   if (rows.GetSize() <= kMostRowsForInsertion) {
@@ -20,6 +60,10 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     return list;
   }
   const KeyCodes codes(keys.subspan(presorted), rows);
+  if (RowList sorted;
+      presorted == 0 && codes.GetLevels().size() == 1 && SortByCounting(codes.GetLevels().front(), rows, sorted)) {
+    return sorted;
+  }
   SortedItems sorted = presorted == 0 ? RadixSort(codes, rows.GetSize())
                                       : RadixSortRuns(codes, FindRunLasts(rows, keys.first(presorted)));
   for (uint32_t& item : sorted.items) item = rows[item];
@@ -74,13 +118,12 @@ RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows secon
 
 // The same order as the sort's, in one stable counting pass over each side.
 bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows) {
-  if (codes.empty()) return false;
-  const auto [least, greatest] = std::ranges::minmax(codes);
-  const size_t code_count = size_t{greatest} - least + 1;
-  if (code_count > kMostCodesPerRowForCounting * codes.size()) return false;
+  const CodeRange range(codes);
+  if (!range.CanBeCounted(codes.size())) return false;
+  const uint32_t least = range.least;
 
   // First how many rows of each side have each code, then where the next of them goes.
-  os::LargeVector<Match> counts(code_count);
+  os::LargeVector<Match> counts(range.count);
   const RowSpan first_codes = codes.first(first_rows.GetSize());
   const RowSpan second_codes = codes.subspan(first_rows.GetSize());
   for (const uint32_t code : first_codes) ++counts[code - least].first_count;
