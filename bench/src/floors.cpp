@@ -249,10 +249,15 @@ struct Pairs {
 
 // Each row of sales with each customer of the same number, by the number, and then as the rows come.
 Pairs Join(const Sales& sales, const Workload::Customers& customers) {
-  const auto [least_sale, greatest_sale] = std::ranges::minmax(sales.customer);
-  const auto [least_customer, greatest_customer] = std::ranges::minmax(customers.customer);
-  const int64_t least = std::min(least_sale, least_customer);
-  const auto code_count = static_cast<size_t>(std::max(greatest_sale, greatest_customer) - least + 1);
+  int32_t least = INT32_MAX;
+  int32_t greatest = INT32_MIN;
+  for (const auto* keys : {&sales.customer, &customers.customer}) {
+    for (const int32_t key : *keys) {
+      least = std::min(least, key);
+      greatest = std::max(greatest, key);
+    }
+  }
+  const auto code_count = static_cast<size_t>(int64_t{greatest} - least + 1);
   Require(code_count <= 4 * (sales.customer.size() + customers.customer.size()), "a narrow range of customers");
 
   const auto sort = [&](const std::vector<int32_t>& keys) {
