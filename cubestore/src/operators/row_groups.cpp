@@ -37,7 +37,9 @@ struct CodeRange {
 
 // A stable sort of the rows by one level of codes, in one counting pass. False, with nothing done, where the codes
 // spread too widely for that.
-bool SortByCounting(std::span<const uint32_t> codes, TQRows rows, RowList& sorted) {
+bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+  if (levels.size() != 1) return false;
+  const std::span<const uint32_t> codes = levels.front();
   const CodeRange range(codes);
   if (!range.CanBeCounted(codes.size())) return false;
   const uint32_t least = range.least;
@@ -47,6 +49,60 @@ bool SortByCounting(std::span<const uint32_t> codes, TQRows rows, RowList& sorte
   std::partial_sum(places.begin(), places.end(), places.begin());
   sorted.resize(codes.size());
   rows.ForEach([&](size_t i, uint32_t row) { sorted[places[codes[i] - least]++] = row; });
+  return true;
+}
+
+// An array that is not filled when it is made, in large memory.
+template <class T>
+class Scratch {
+ public:
+  explicit Scratch(size_t size) : cells_(static_cast<T*>(os::AllocateLargeBlock(size * sizeof(T)))), size_(size) {}
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() { os::FreeLargeBlock(cells_, size_ * sizeof(T)); }
+
+  T* Get() { return cells_; }
+
+ private:
+  T* cells_;
+  size_t size_;
+};
+
+// A stable sort by two levels of codes that every row has, taken as one key of 64 bits, from its last digit to its
+// first. Where most keys differ, as prices do, that takes fewer steps than splitting the rows into groups. A digit that
+// all keys share costs no pass. False, with nothing done, for other keys and fewer rows.
+bool SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
+  using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
+  struct Entry {
+    uint64_t key;
+    uint32_t item;
+  };
+
+  const size_t count = rows.GetSize();
+  if (levels.size() != 2 || count < RowMatches::kFewestRowsForDigits) return false;
+  std::vector<Counts> counts(kDigits);
+  Scratch<Entry> entries(count);
+  Scratch<Entry> spare(count);
+  Entry* from = entries.Get();
+  Entry* to = spare.Get();
+  for (size_t item = 0; item < count; ++item) {
+    const uint64_t key = uint64_t{levels[0][item]} << 32 | levels[1][item];
+    from[item] = {key, static_cast<uint32_t>(item)};
+    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (kDigitBits * digit) & kDigitMask];
+  }
+  for (int digit = 0; digit < kDigits; ++digit) {
+    Counts& places = counts[digit];
+    if (std::ranges::find(places, count) != places.end()) continue;
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    const int shift = kDigitBits * digit;
+    for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
+    std::swap(from, to);
+  }
+  sorted.resize(count);
+  for (size_t i = 0; i < count; ++i) sorted[i] = rows[from[i].item];
   return true;
 }
 
@@ -60,8 +116,8 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     return list;
   }
   const KeyCodes codes(keys.subspan(presorted), rows);
-  if (RowList sorted;
-      presorted == 0 && codes.GetLevels().size() == 1 && SortByCounting(codes.GetLevels().front(), rows, sorted)) {
+  if (RowList sorted; presorted == 0 && (SortByCounting(codes.GetLevels(), rows, sorted) ||
+                                         SortByDigits(codes.GetLevels(), rows, sorted))) {
     return sorted;
   }
   SortedItems sorted = presorted == 0 ? RadixSort(codes, rows.GetSize())

@@ -30,6 +30,8 @@ class RowMatches {
   // Where the key is one level of codes that spread over no more than this many for each row, the rows are placed by
   // counting them, which gives the same order as a sort.
   static constexpr size_t kMostCodesPerRowForCounting = 2;
+  // A sort by two levels of codes takes them as one key from this many rows on, and sorts its digits.
+  static constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
 
   RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows);
 
