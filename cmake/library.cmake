@@ -9,18 +9,60 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 set(TQ_INSTALL_LIBDIR lib/tqkernel)
 set(TQ_INSTALL_INCLUDEDIR include/tqkernel)
 
-# tq_add_library(<name> [PLUGIN] SOURCES <file>... [LINKS <library>...] [EXTERNAL <target>...] [DATA <file>...])
+# The kernel is layered in tiers, and a library links only libraries of lower tiers. The configuration draws them into
+# tiers.md of the build folder, and the test docs.ArchitectureDrawsTheDeclaredTiers holds docs/architecture.md to it.
+set(TQ_TIER_TITLES
+  "the operating system"
+  "the root of the object model, the window seam"
+  "tools, settings, document files, the Qt back end"
+  "the bus, repository records, values, the three-pane window"
+  "documents, database profiles, prompts, universe dialogs"
+  "the SQL manager, the data store"
+  "the network-layer driver"
+  "what stands on the SQL manager"
+  "lists of values"
+  "agents: the plug-ins that the bus loads"
+)
+# Only these tiers may use third-party libraries: the operating system and ICU at the bottom; TOML, SQLite and Qt, which
+# settings, document files and windows are made of; and unixODBC, which the network-layer driver stands on.
+set(TQ_EXTERNAL_TIERS 0 2 6)
+
+# tq_add_library(<name> TIER <n> [PLUGIN] SOURCES <file>... [LINKS <library>...] [EXTERNAL <target>...] [DATA <file>...])
 #
-#   PLUGIN    the library is only ever loaded by name, so nothing can link it; the property TQ_PLUGINS lists these
+#   TIER      its tier: every library that it links, an _interface target included, has a lower one
+#   PLUGIN    the library is only ever loaded by name, so nothing can link it, nor its _interface target; the
+#             property TQ_PLUGINS lists these
 #   SOURCES   relative to src/
 #   LINKS     the project's own libraries that it calls; "os" goes without saying
-#   EXTERNAL  third-party libraries, for the platform layer alone
+#   EXTERNAL  third-party libraries, at the tiers in TQ_EXTERNAL_TIERS alone
 #   DATA      relative to data/; each is shipped under that same path, beside the libraries
 #
 # A library with an include/ folder also gets the target <name>_interface: its headers without its code, for callers
 # that get an object from the bus and only use its virtual operations.
+#
+# Its folder bears its name: <name>/, or <parent>/<part>/ for a library <parent>_<part>. A library under platform/ links
+# only what lies there too. tq_check_tiers, at the end of the configuration, holds every declaration to these rules.
 function(tq_add_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "PLUGIN" "" "SOURCES;LINKS;EXTERNAL;DATA")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PLUGIN" "TIER" "SOURCES;LINKS;EXTERNAL;DATA")
+  list(LENGTH TQ_TIER_TITLES tiers)
+  math(EXPR top "${tiers} - 1")
+  if(NOT arg_TIER MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "The library ${name} declares no TIER: say where it lies, as tq_add_library(${name} TIER <n> ...)")
+  elseif(NOT arg_TIER LESS tiers)
+    message(FATAL_ERROR "The library ${name} declares TIER ${arg_TIER}, but the tiers are 0 to ${top}, as "
+                        "TQ_TIER_TITLES names them")
+  endif()
+  _tq_check_folder(${name})
+  if(arg_EXTERNAL AND NOT arg_TIER IN_LIST TQ_EXTERNAL_TIERS)
+    message(FATAL_ERROR "The library ${name} (tier ${arg_TIER}) uses EXTERNAL ${arg_EXTERNAL}, which only the tiers "
+                        "${TQ_EXTERNAL_TIERS} may")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TQ_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY TQ_TIER_${name} ${arg_TIER})
+  set_property(GLOBAL PROPERTY TQ_LINKS_${name} ${arg_LINKS})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY TQ_FOLDER_${name} ${folder})
+
   list(TRANSFORM arg_SOURCES PREPEND src/)
   if(NOT name STREQUAL "os")
     list(APPEND arg_LINKS os)
@@ -81,4 +123,80 @@ function(_tq_ship_data library)
   endforeach()
   add_custom_target(${library}_data DEPENDS ${copies})
   add_dependencies(${library} ${library}_data)
+endfunction()
+
+# A library's folder is named as the library; a part of a library lies in a folder of that name within its parent's.
+function(_tq_check_folder name)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH parent)
+  cmake_path(GET parent FILENAME parent)
+  if(NOT (folder STREQUAL name OR "${parent}_${folder}" STREQUAL name))
+    message(FATAL_ERROR "The library ${name} is declared in ${CMAKE_CURRENT_SOURCE_DIR}: its folder must bear its name")
+  endif()
+endfunction()
+
+# Holds every declared library to the layering: it links kernel libraries of lower tiers only, never a plug-in, and
+# from platform/ nothing outside platform/. Call it once every library is declared.
+function(tq_check_tiers)
+  get_property(libraries GLOBAL PROPERTY TQ_LIBRARIES)
+  get_property(plugins GLOBAL PROPERTY TQ_PLUGINS)
+  foreach(library IN LISTS libraries)
+    get_property(tier GLOBAL PROPERTY TQ_TIER_${library})
+    get_property(links GLOBAL PROPERTY TQ_LINKS_${library})
+    get_property(folder GLOBAL PROPERTY TQ_FOLDER_${library})
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "_interface$" "" linked ${link})
+      if(NOT linked IN_LIST libraries)
+        message(FATAL_ERROR "${library} links ${link}, which is no library of the kernel: third-party libraries go "
+                            "under EXTERNAL")
+      endif()
+      get_property(linked_tier GLOBAL PROPERTY TQ_TIER_${linked})
+      get_property(linked_folder GLOBAL PROPERTY TQ_FOLDER_${linked})
+      if(linked IN_LIST plugins)
+        message(FATAL_ERROR "${library} links ${link}, but ${linked} is a plug-in, which nothing links: move what "
+                            "they share down to the library whose service it describes")
+      elseif(NOT linked_tier LESS tier)
+        message(FATAL_ERROR "${library} (tier ${tier}) links ${link} (tier ${linked_tier}): a library links only "
+                            "lower tiers")
+      elseif(folder MATCHES "^platform/" AND NOT linked_folder MATCHES "^platform/")
+        message(FATAL_ERROR "${library} lies in platform/ but links ${link}, which lies in ${linked_folder}: the "
+                            "platform links nothing of the kernel above it")
+      endif()
+    endforeach()
+  endforeach()
+  _tq_draw_tiers("${libraries}" "${plugins}")
+endfunction()
+
+# Writes tiers.md: a picture of the tiers, from the top down, with plug-ins drawn round.
+function(_tq_draw_tiers libraries plugins)
+  set(picture "```mermaid\nflowchart TB\n")
+  list(LENGTH TQ_TIER_TITLES count)
+  math(EXPR top "${count} - 1")
+  set(above "")
+  foreach(tier RANGE ${top} 0 -1)
+    list(GET TQ_TIER_TITLES ${tier} title)
+    string(APPEND picture "  subgraph tier${tier}[\"${tier}: ${title}\"]\n")
+    set(members "")
+    foreach(library IN LISTS libraries)
+      get_property(library_tier GLOBAL PROPERTY TQ_TIER_${library})
+      if(library_tier EQUAL tier)
+        list(APPEND members ${library})
+      endif()
+    endforeach()
+    list(SORT members)
+    foreach(library IN LISTS members)
+      if(library IN_LIST plugins)
+        string(APPEND picture "    ${library}([${library}])\n")
+      else()
+        string(APPEND picture "    ${library}\n")
+      endif()
+    endforeach()
+    string(APPEND picture "  end\n")
+    if(above)
+      string(APPEND picture "  ${above} ~~~ tier${tier}\n")
+    endif()
+    set(above tier${tier})
+  endforeach()
+  string(APPEND picture "```\n")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tiers.md CONTENT "${picture}" @ONLY)
 endfunction()

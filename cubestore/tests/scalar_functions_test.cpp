@@ -193,12 +193,16 @@ TEST_F(ScalarFunctions, WorkOnDatesAndTimes) {
 
 TEST_F(ScalarFunctions, NeedFormatsOnlyToFormat) {
   formats_.reset();
+  const FakeZone zone(std::chrono::hours(2));
+  const FakeClock clock(StartedFormats::kToday, StartedFormats::kTimeInGmt);
   Expect({{"FORMAT_NUMBER(1,\"0\")", Invalid},
           {"FORMAT_DATE(CAST_DATE(2450611),\"\")", Invalid},
           {"TO_DATE(\"1996\",\"yyyy\")", Invalid},
-          {"CURRENTTIME()", Invalid},
+          {"CURRENTTIME()", "16:30:15"},
           {"MONTH_NAME(CAST_DATE(2450611))", ""},
           {"IS_DATE(CAST_DATE(0))", true}});
+  Run("CURRENTTIME()");
+  EXPECT_TRUE(status_.IsSuccess());
 }
 
 TEST_F(ScalarFunctions, ReadSettings) {

@@ -1,14 +1,18 @@
 #include "application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "agentbus/application.h"
 #include "agentbus/bus.h"
 #include "agentbus/bus_error.h"
+#include "agentbus/session_messages.h"
 #include "agentbus/user_context.h"
-#include "agentsession/messages.h"
 #include "cfgregistry/configuration.h"
 #include "command_error.h"
 #include "corekit/error_registry.h"
@@ -29,6 +33,16 @@ constexpr uint16_t kApplicationNumber = 1;
 
 TQBusClient* client = nullptr;
 
+// As the "USER" agent knows it.
+std::string GetAccountName() {
+  constexpr size_t kEntrySize = 16384;
+  std::vector<char> buffer(kEntrySize);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
+  return std::to_string(geteuid());
+}
+
 // Empty when the kernel has kept no reason.
 std::string Explain(const TQError* error) {
   if (const auto* of_agent = dynamic_cast<const TQBusError*>(error)) return ToTerminal(of_agent->GetMessage(client));
@@ -42,7 +56,7 @@ std::vector<std::string> ParseCommandLine(TQApplicationParameters& options) {
   std::vector<std::string> words;
   for (const TQString& word : *Get_pCommandLineArgs()) words.emplace_back(word.View());
   TQReleaseArgs();
-  if (!parsed) throw CommandError("the option " + words.back() + " needs a value");
+  if (!parsed) throw UsageError("the option " + words.back() + " needs a value", kUsage);
   return words;
 }
 
@@ -113,9 +127,17 @@ Windows::Windows(Need need) {
 
 Session::Session() {
   const TQApplicationParameters& options = *client->GetWord6();
-  const TQLogon logon{.user_name = ToKernel(options.GetUser().View()), .password = ToKernel(options.GetPass().View())};
+  const TQLogon logon{.user_name = ToKernel(options.GetUser().View(), "the user's name"),
+                      .password = ToKernel(options.GetPass().View(), "the password")};
   TQSessionMessage request(client, logon);
-  Send(request.SetCreate(), logon.user_name.IsEmpty() ? "cannot log on" : "cannot log on as " + Quote(logon.user_name));
+  if (logon.user_name.IsEmpty()) {
+    Send(request.SetCreate(), "cannot log on");
+  } else if (!TQBus_SendMessage(request.SetCreate())) {
+    // The example's "USER" agent checks no password: it admits the account that runs the program, and nobody else.
+    throw CommandError("cannot log on as " + Quote(logon.user_name),
+                       "tqhost logs on only as the account that runs it, \"" + GetAccountName() +
+                           "\"; give that name to -user, or leave -user out");
+  }
 }
 
 Session::~Session() {

@@ -38,6 +38,8 @@ class Windows {
 
   explicit Windows(Need need = Need::Required);
 
+  bool AreOpen() const { return system_ && system_->IsOpen(); }
+
  private:
   std::optional<widgets::WindowSystem> system_;
 };

@@ -14,23 +14,25 @@ void RunQuery(Arguments arguments) {
   const Application application;
   const Session session;
   Document document(arguments[0], Document::Mode::ChangeOrCreate);
-  Query query(ToKernel(arguments[3]));
-  query.Run(FindConnection(ToKernel(arguments[2])), document.GetStore(), ToKernel(arguments[1]));
+  Query query(ToKernel(arguments[3], "the query"));
+  query.Run(FindConnection(ToKernel(arguments[2], "the connection")), document.GetStore(),
+            ToKernel(arguments[1], "the frame's name"));
   document.Save();
 }
 
 void RunColumn(Arguments arguments) {
   const Application application;
   Document document(arguments[0], Document::Mode::Change);
-  const ComputedColumn column{ToKernel(arguments[2]), ParseColumnType(arguments[3]), ToKernel(arguments[4])};
-  DefineColumn(document.GetStore(), ToKernel(arguments[1]), column);
+  const ComputedColumn column{ToKernel(arguments[2], "the column's name"), ParseColumnType(arguments[3]),
+                              ToKernel(arguments[4], "the formula")};
+  DefineColumn(document.GetStore(), ToKernel(arguments[1], "the frame's name"), column);
   document.Save();
 }
 
 void RunFrame(Arguments arguments) {
   const Application application;
   Document document(arguments[0], Document::Mode::Change);
-  DefineFrame(document.GetStore(), ToKernel(arguments[1]), ToKernel(arguments[2]));
+  DefineFrame(document.GetStore(), ToKernel(arguments[1], "the frame's name"), ToKernel(arguments[2], "the formula"));
   document.Save();
 }
 
@@ -40,14 +42,14 @@ void RunShow(Arguments arguments) {
   if (arguments.size() == 1) {
     PrintFrameList(document.GetStore(), GetOutputLayout());
   } else {
-    PrintFrame(GetFrame(document.GetStore(), ToKernel(arguments[1])), GetOutputLayout());
+    PrintFrame(GetFrame(document.GetStore(), ToKernel(arguments[1], "the frame's name")), GetOutputLayout());
   }
 }
 
 void RunConnect(Arguments arguments) {
   const Application application;
   const Session session;
-  StoreConnection(ToKernel(arguments[0]), ToKernel(arguments[1]));
+  StoreConnection(ToKernel(arguments[0], "the connection's name"), ToKernel(arguments[1], "the connect string"));
 }
 
 void RunConnections(Arguments) {

@@ -1,13 +1,27 @@
 #include "connections.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "agentbus/bus.h"
-#include "agentsql/manager_request.h"
+#include "agentbus/user_context.h"
 #include "application.h"
 #include "command_error.h"
+#include "containerstore/container.h"
+#include "containerstore/error.h"
+#include "corekit/file_descriptor.h"
+#include "corekit/file_manager.h"
+#include "corekit/list.h"
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_list.h"
 #include "linkdialogs/dac_client.h"
+#include "password.h"
 #include "sqlhub/borrowed_connection.h"
+#include "sqlhub/manager_request.h"
+#include "sqlprofile/connect_string.h"
 #include "text.h"
 
 namespace tq::host {
@@ -28,6 +42,28 @@ TQString FindRdbms(const TQString& connect_string) {
   return rdbms;
 }
 
+// One of the two files that hold connections, as docs/connections.md shows it.
+struct ConnectionFile {
+  ConnectionKind kind;
+  TQInternalFileType type;
+  const char* what;
+  const char* node;
+};
+
+constexpr ConnectionFile kPersonalFile{ConnectionKind::Personal, TQInternalFileType::PersonalConnections,
+                                       "personal connections", "Personal Connections"};
+constexpr ConnectionFile kSharedFile{ConnectionKind::Shared, TQInternalFileType::SharedConnections,
+                                     "shared connections", "Shared Connections"};
+
+std::string GetPath(const ConnectionFile& file) {
+  const std::unique_ptr<TQFileDescriptor> descriptor(TQGetFileManager()->CreateFileDescriptor(file.type));
+  return descriptor ? std::string(descriptor->FullPath().View()) : std::string();
+}
+
+TQString GetSubNode(const ConnectionFile& file) {
+  return file.kind == ConnectionKind::Shared ? TQString("Shared") : Application::GetClient()->GetWord2()->GetUserName();
+}
+
 // Other processes cannot change the stored connections while this lives.
 class StoredConnections : public TQConnectionList {
  public:
@@ -43,9 +79,118 @@ class StoredConnections : public TQConnectionList {
     }
     return nullptr;
   }
+
+  // The list passes over a file that it cannot read, and stops at the first record that it cannot, so a connection
+  // that is missing may lie in a damaged file.
+  void RefuseDamage(const ConnectionFile& file) {
+    const std::string path = GetPath(file);
+    const std::unique_ptr<TQFileDescriptor> descriptor(TQGetFileManager()->CreateFileDescriptor(file.type));
+    if (!descriptor || !TQGetFileManager()->Exists(*descriptor)) return;
+    const TQContainerNodePtr top = ContainerOpenFile(*descriptor, ContainerMode::ReadOnly);
+    const TQContainerNodePtr container = top ? top->NodeOpenChild(file.node) : nullptr;
+    const TQContainerNodePtr records = container ? container->NodeOpenChild(GetSubNode(file)) : nullptr;
+    if (!container || !top->NodeOpenChild("Header")) ReportDamage(file, path);
+    if (!records) return;
+    TQListTQString names;
+    records->NodeListStreams(names);
+    if (names.GetCount() > CountOfKind(file.kind)) ReportDamage(file, path);
+  }
+
+ private:
+  int32_t CountOfKind(ConnectionKind kind) {
+    int32_t count = 0;
+    for (TQFirst* object : GetEntries()) count += static_cast<TQConnectEntry*>(object)->GetKind() == kind ? 1 : 0;
+    return count;
+  }
+
+  [[noreturn]] static void ReportDamage(const ConnectionFile& file, const std::string& path) {
+    throw CommandError("the " + std::string(file.what) + " in " + path +
+                       " are damaged; move that file away to start afresh, and store them again");
+  }
 };
 
+// The container store knows best why a file could not be written.
+std::string ExplainWriteFailure(const TQConnectEntry* entry) {
+  if (entry && entry->IsReadOnly()) {
+    return "another program has them open; try again once it has closed them";
+  }
+  switch (ContainerLastError().GetErrorCode()) {
+    case ContainerErrorCode::WriteFailed:
+      return "the disk is full or failing: " + ContainerLastError().GetText();
+    case ContainerErrorCode::CannotWrite:
+      return "the file cannot be written: " + ContainerLastError().GetText();
+    case ContainerErrorCode::Damaged:
+    case ContainerErrorCode::NotAContainer:
+      return "the file is damaged: " + ContainerLastError().GetText();
+    default:
+      return "the personal connections are in use, or damaged";
+  }
+}
+
+// A file of SQLite's needs no password; anything that reaches a server, or a user's account, may.
+bool MayNeedPassword(const TQConnectString& connect_string) {
+  TQString value;
+  for (const char* key : {"PASSWORD", "PWD"}) {
+    if (connect_string.GetValue(key, value).IsSuccess()) return false;
+  }
+  for (const TQConnectString::Item& item : connect_string.GetItems()) {
+    if (TQSqlProfile_IsPasswordKey(item.key)) return false;
+  }
+  for (const TQConnectString::Item& item : connect_string.GetItems()) {
+    for (const char* key : {"SERVER", "DSN", "DRIVER", "USER", "UID"}) {
+      if (item.key.CompareNoCase(key) == 0) return true;
+    }
+  }
+  return false;
+}
+
+TQString AskForPassword(const TQString& name, const TQString& connect_string) {
+  TQConnectString completed(connect_string);
+  if (!MayNeedPassword(completed)) return connect_string;
+  const std::string password = ReadPassword("Password for " + Quote(name) + " (none if empty): ");
+  if (password.empty()) return connect_string;
+  if (completed.SetValue("PASSWORD", ToKernel(password, "the password")).GetErrorCode() == TQConnectString::kTooLong) {
+    throw CommandError("the connect string would be longer than a text can be");
+  }
+  return completed.GetText();
+}
+
+bool NamesSqlite(std::string_view driver) {
+  std::string lower(driver);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("sqlite") != std::string::npos;
+}
+
+// As the driver tells the databases apart: by the driver or the data source that is named, or else by a server.
+bool IsSqliteFile(const TQConnectString& connect_string, TQString& path) {
+  bool has_server = false;
+  for (const TQConnectString::Item& item : connect_string.GetItems()) {
+    const auto is = [&](const char* key) { return item.key.CompareNoCase(key) == 0; };
+    if (is("DSN") || is("FILEDSN")) return false;
+    if (is("DRIVER") && !NamesSqlite(item.value.View())) return false;
+    if (is("SERVER")) has_server = true;
+    if (is("DATABASE") && path.IsEmpty()) path = item.value;
+  }
+  return !has_server && !path.IsEmpty();
+}
+
 }  // namespace
+
+void RefuseMissingDatabaseFile(const TQRdbmsConnect& connection) {
+  TQString name;
+  if (!IsSqliteFile(TQConnectString(connection.GetConnect()), name)) return;
+  // A database in memory, or behind a URI, is SQLite's own affair.
+  if (name == ":memory:" || name.View().starts_with("file:")) return;
+  const std::filesystem::path path(ToTerminal(name));
+  std::error_code error;
+  if (std::filesystem::exists(path, error) || error) return;
+  if (const std::filesystem::path folder = path.parent_path(); !folder.empty() && !std::filesystem::exists(folder)) {
+    throw CommandError("there is no folder " + folder.string() + ", in which the database " + path.string() +
+                       " would be");
+  }
+  throw CommandError("there is no database file " + path.string(),
+                     "check the path that DATABASE gives; tqhost makes no new database");
+}
 
 TQRdbmsConnect MakeConnection(const TQString& connect_string) {
   TQRdbmsConnect connection;
@@ -60,19 +205,22 @@ TQRdbmsConnect FindConnection(const TQString& text) {
   for (const ConnectionKind kind : {ConnectionKind::Personal, ConnectionKind::Shared}) {
     if (const TQConnectEntry* entry = stored.FindByName(text, kind)) return *entry;
   }
+  for (const ConnectionFile& file : {kPersonalFile, kSharedFile}) stored.RefuseDamage(file);
   throw CommandError("there is no connection " + Quote(text) + "; store one with tqhost connect");
 }
 
 void StoreConnection(const TQString& name, const TQString& connect_string) {
-  if (IsConnectString(name)) throw CommandError("a connection's name cannot have an \"=\" in it");
+  CheckName(name, NameKind::Connection);
   if (!IsConnectString(connect_string)) throw CommandError("a connect string looks like DATABASE=/home/ann/sales.db");
-  TQRdbmsConnect connection = MakeConnection(connect_string);
-  connection.SetLogName(CheckName(name));
+  TQRdbmsConnect connection = MakeConnection(AskForPassword(name, connect_string));
+  connection.SetLogName(name);
   connection.SetRdbms(FindRdbms(connect_string));
 
   StoredConnections stored;
+  stored.RefuseDamage(kPersonalFile);
   TQSuccess result;
-  if (TQConnectEntry* entry = stored.FindByName(name, ConnectionKind::Personal)) {
+  TQConnectEntry* entry = stored.FindByName(name, ConnectionKind::Personal);
+  if (entry) {
     connection.SetId(entry->GetId());
     static_cast<TQRdbmsConnect&>(*entry) = connection;
     entry->SetState(ConnectionState::Modified);
@@ -81,7 +229,7 @@ void StoreConnection(const TQString& name, const TQString& connect_string) {
     uint32_t id = 0;
     result = stored.Add(connection, ConnectionKind::Personal, id);
   }
-  if (!result) throw CommandError("cannot store " + Quote(name), "the personal connections are in use, or damaged");
+  if (!result) throw CommandError("cannot store " + Quote(name), ExplainWriteFailure(entry));
 }
 
 void ShowConnectionList() {

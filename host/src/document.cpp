@@ -67,8 +67,13 @@ TQContainerNodePtr Document::OpenFile(ContainerMode mode) const {
   const std::unique_ptr<TQFileDescriptor> file(TQGetFileManager()->CreateFileDescriptorFromPath(TQString(path_)));
   if (!file) throw CommandError("\"" + path_ + "\" is no name for a file");
   TQContainerNodePtr node = ContainerOpenFile(*file, mode);
-  if (!node) throw CommandError(ContainerLastError().GetText());
-  return node;
+  if (node) return node;
+  if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotAContainer) {
+    throw CommandError(path_ +
+                       " is not a document: a document is the file in which tqhost keeps frames, as tqhost "
+                       "query creates it");
+  }
+  throw CommandError(ContainerLastError().GetText());
 }
 
 void Document::Releaser::operator()(TQLDB* store) const {

@@ -6,6 +6,7 @@
 #include "command_error.h"
 #include "cubestore/column.h"
 #include "cubestore/formula.h"
+#include "formula_check.h"
 #include "text.h"
 #include "tqldb/function.h"
 #include "tqldb/instruction.h"
@@ -45,17 +46,13 @@ TQFormula* FindOwnFormula(const TQColumn& column) {
   return formula;
 }
 
-// The compiler gives no reason.
-const char* GuessMistake(std::string_view formula) {
-  if (formula.find_first_of("([") == std::string_view::npos) return "a formula is one call, or one cell";
-  if (formula.find(' ') != std::string_view::npos) return "a blank counts as part of a name";
-  return "check its names and brackets";
-}
-
-void Compile(TQFormula& formula, const TQString& text) {
+// The compiler gives no reason, so the host looks for one.
+void Compile(TQLDB& store, TQFormula& formula, const TQString& text) {
   if (text.IsEmpty()) throw CommandError("the formula is empty");
   if (formula.SetText(text).IsSuccess()) return;
-  throw CommandError("the formula " + ToTerminal(text) + " does not compile", GuessMistake(text.View()));
+  const std::string mistake = FindFormulaMistake(store, text);
+  throw CommandError("the formula " + ToTerminal(text) + " does not compile",
+                     mistake.empty() ? "check what its functions are given" : mistake);
 }
 
 const _TQInstruction& GetCall(const TQFormula& compiled) {
@@ -135,12 +132,12 @@ std::vector<ComputedColumn> GetComputedColumns(TQLDB& store, const TQString& fra
 void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_text) {
   TQFrame* frame = nullptr;
   TQFormula* formula = nullptr;
-  if (store.CreateFrame(CheckName(name), frame).IsSuccess()) {
+  if (store.CreateFrame(CheckName(name, NameKind::Frame), frame).IsSuccess()) {
     frame->AddFormula(kDefinition, formula);
   } else if (!frame->GetFormula(0, formula)) {
     throw CommandError("the frame " + Quote(name) + " holds data, which a formula would replace");
   }
-  Compile(*formula, formula_text);
+  Compile(store, *formula, formula_text);
   const std::string failure = "the formula " + ToTerminal(formula_text) + " gives no frame";
   const TQFunctionDescriptor* function = GetCall(*formula).GetDescriptor();
   if (!function || !function->is_set_operator) throw CommandError(failure, "it calls no set operator");
@@ -161,13 +158,13 @@ void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn
     throw CommandError("the column " + Quote(definition.name) + " holds data, which a formula would replace");
   }
   TQColumnSpec spec(definition.type, StorageKind::OnTheFly);
-  spec.name = CheckName(definition.name);
+  spec.name = CheckName(definition.name, NameKind::Column);
   spec.persistent = true;
   TQFormula* formula = nullptr;
   if (!frame.CreateColumn(spec, column) || !column->NewFormula(formula)) {
     throw CommandError("cannot create the column " + Quote(definition.name));
   }
-  Compile(*formula, definition.formula);
+  Compile(store, *formula, definition.formula);
   // Or the frames that are derived from this one would not see the column.
   frame.Invalidate();
 }

@@ -13,6 +13,10 @@
 namespace tq::host {
 namespace {
 
+// What the shell sees.
+constexpr int kFailed = 1;
+constexpr int kMisused = 2;
+
 struct Command {
   std::string_view name;
   std::string_view parameters;
@@ -23,11 +27,13 @@ struct Command {
 };
 
 void PrintHelp(Arguments);
+void PrintVersion(Arguments);
 
 constexpr Command kCommands[] = {
     {"tour", "", 0, 0, "Shows what the kernel does. This is the default.", RunTour},
     {"prompt", "", 0, 0, "Asks a question about the sample database, with a list of values to choose from.", RunPrompt},
-    {"connect", "NAME CONNECT-STRING", 2, 2, "Stores a personal connection, such as DATABASE=/home/ann/sales.db.",
+    {"connect", "NAME CONNECT-STRING", 2, 2,
+     "Stores a personal connection, such as DATABASE=/home/ann/sales.db. Without PASSWORD=, it asks for one.",
      RunConnect},
     {"connections", "", 0, 0, "Opens the list of stored connections, to add, edit, test or delete one.",
      RunConnections},
@@ -38,8 +44,10 @@ constexpr Command kCommands[] = {
     {"frame", "DOC NAME FORMULA", 3, 3, "Defines a frame that a set operator derives from others.", RunFrame},
     {"show", "DOC [FRAME]", 1, 2, "Lists the frames, or prints one: as a table on a terminal, else with tabs.",
      RunShow},
-    {"browse", "DOC", 1, 1, "Opens the three-pane window on the frames and columns of a document.", RunBrowse},
-    {"--help", "", 0, 0, "Lists the commands.", PrintHelp},
+    {"browse", "DOC", 1, 1, "Opens the three-pane window, to arrange columns and totals of a document's frames.",
+     RunBrowse},
+    {"help", "", 0, 0, "Lists the commands, as -h and --help do.", PrintHelp},
+    {"--version", "", 0, 0, "Says which version of the kernel this is.", PrintVersion},
 };
 
 constexpr std::string_view kOptions = R"(
@@ -47,6 +55,8 @@ Options, anywhere on the line:
   -vars FILE   Answers prompts from a file, with one "question = answer" a line.
   -blind       Never opens a window.
   -user NAME   Logs on under that name, which must be your own.
+
+It exits with 0 when it has done what was asked, 1 when it has failed, and 2 when the command line is wrong.
 )";
 
 std::string GetUsage(const Command& command) {
@@ -55,32 +65,37 @@ std::string GetUsage(const Command& command) {
 }
 
 void PrintHelp(Arguments) {
+  std::cout << "usage: " << kUsage << "\n\n";
   for (const Command& command : kCommands) std::cout << GetUsage(command) << "\n    " << command.summary << '\n';
   std::cout << kOptions;
 }
 
-[[noreturn]] void RefuseOption(const std::string& word) {
-  throw CommandError("there is no option " + word + "; try tqhost --help");
-}
+void PrintVersion(Arguments) { std::cout << "tqhost, of TQ Kernel " << TQ_KERNEL_VERSION << '\n'; }
+
+bool AsksForHelp(std::string_view word) { return word == "-h" || word == "--help"; }
 
 // The options that the kernel knows are gone from the words, so any other word with a '-' in front is a mistake.
 const Command& FindCommand(const std::string& name, Arguments arguments) {
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) {
-    if (name.starts_with('-')) RefuseOption(name);
-    throw CommandError("there is no command \"" + name + "\"; try tqhost --help");
+    if (name.starts_with('-')) throw UsageError("there is no option " + name, kUsage);
+    throw UsageError("there is no command \"" + name + "\"", kUsage);
   }
   for (const std::string& word : arguments) {
-    if (word.starts_with('-')) RefuseOption(word);
+    if (word.starts_with('-')) throw UsageError("there is no option " + word, GetUsage(*command));
   }
-  if (arguments.size() < command->min_arguments || arguments.size() > command->max_arguments) {
-    throw CommandError("usage: " + GetUsage(*command));
+  if (arguments.size() < command->min_arguments) {
+    throw UsageError("too few arguments for " + name, GetUsage(*command));
+  }
+  if (arguments.size() > command->max_arguments) {
+    throw UsageError("too many arguments for " + name, GetUsage(*command));
   }
   return *command;
 }
 
 void Run(std::vector<std::string> words) {
   if (words.empty()) words.emplace_back("tour");
+  if (std::ranges::any_of(words, AsksForHelp)) words = {"help"};
   const Arguments arguments = Arguments(words).subspan(1);
   FindCommand(words.front(), arguments).run(arguments);
   if (!std::cout.flush()) throw CommandError("cannot write the output");
@@ -93,15 +108,21 @@ void Report(std::string text) {
   std::cerr << "tqhost: " << text << '\n';
 }
 
+int Main() {
+  try {
+    Run(GetCommandWords());
+    return EXIT_SUCCESS;
+  } catch (const UsageError& error) {
+    Report(error.what());
+    std::cerr << "usage: " << error.GetUsage() << "; tqhost --help lists every command\n";
+    return kMisused;
+  } catch (const std::exception& error) {
+    Report(error.what());
+    return kFailed;
+  }
+}
+
 }  // namespace
 }  // namespace tq::host
 
-int main() {
-  try {
-    tq::host::Run(tq::host::GetCommandWords());
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    tq::host::Report(error.what());
-    return EXIT_FAILURE;
-  }
-}
+int main() { return tq::host::Main(); }

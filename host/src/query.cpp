@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "application.h"
 #include "command_error.h"
+#include "connections.h"
 #include "corekit/file_descriptor.h"
 #include "corekit/list.h"
 #include "frames.h"
@@ -40,8 +45,64 @@ TQString SubstitutePrompts(TQString sql, TQVariableServer& variables, TQSqlSessi
   variables.CollectUnanswered(questions);
   std::optional<Windows> windows;
   if (!questions.IsEmpty()) windows.emplace(Windows::Need::IfPossible);
-  Check(database.SubstitutePrompts(sql, variables), database, "cannot run the query");
-  return sql;
+  if (database.SubstitutePrompts(sql, variables).IsSuccess()) return sql;
+  if (!windows || windows->AreOpen()) Check(TQSuccess::Failure(), database, "cannot run the query");
+  throw CommandError("cannot run the query", ToTerminal(database.GetErrorText()) +
+                                                 " No window can open to ask it, so answer it with -vars FILE, and in "
+                                                 "the file a line \"" +
+                                                 ToTerminal(variables.GetUnansweredName()) + " = ANSWER\"");
+}
+
+// The closing bracket of the call that begins there, or the end of the text. Quoted texts may hold brackets.
+size_t FindCallEnd(std::string_view text, size_t start) {
+  int depth = 0;
+  bool is_quoted = false;
+  for (size_t at = start; at < text.size(); ++at) {
+    if (text[at] == '\'') is_quoted = !is_quoted;
+    if (is_quoted) continue;
+    if (text[at] == '(') ++depth;
+    if (text[at] == ')' && --depth == 0) return at + 1;
+  }
+  return text.size();
+}
+
+// The first call of the prompt syntax that does not read, on its own.
+std::string FindMalformedPrompt(const TQString& sql) {
+  const std::string_view text = sql.View();
+  for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+    const TQString call(text.substr(at, FindCallEnd(text, at) - at));
+    if (TQVariableServer probe; !probe.CollectFromText(call)) return ToTerminal(call);
+  }
+  return {};
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The library passes over a line that it cannot read, and the question that it meant to answer is then asked, or
+// fails, without a word about the file.
+void CheckAnswerFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw CommandError("cannot read the answers in " + path);
+  int number = 0;
+  for (std::string line; std::getline(file, line);) {
+    ++number;
+    if (line.ends_with('\r')) line.pop_back();
+    if (TrimBlanks(line).empty()) continue;
+    const size_t equals = line.find('=');
+    std::string_view question = TrimBlanks(std::string_view(line).substr(0, std::min(equals, line.size())));
+    if (const size_t comma = question.find(','); comma != std::string_view::npos) {
+      question = TrimBlanks(question.substr(comma + 1));
+    }
+    const std::string_view answer = equals == std::string::npos ? "" : TrimBlanks(line.substr(equals + 1));
+    if (equals == std::string::npos || question.empty() || answer.empty() || answer.starts_with(',')) {
+      throw CommandError(path + ", line " + std::to_string(number) + ": \"" + line +
+                         "\" is not of the form \"question = answer\"");
+    }
+  }
 }
 
 }  // namespace
@@ -49,11 +110,16 @@ TQString SubstitutePrompts(TQString sql, TQVariableServer& variables, TQSqlSessi
 Query::Query(const TQString& sql) : sql_(sql) {
   if (sql_.View().find_first_not_of(" \t\r\n") == std::string_view::npos) throw CommandError("the query is empty");
   // The prompts come first, so that the file's answers go to variables that know whether they take several values.
-  if (!variables_.CollectFromText(sql_)) throw CommandError("the query has a malformed prompt; see docs/prompts.md");
-  const TQFileDescriptor* file = Application::GetClient()->GetWord6()->GetVarsFile();
-  if (file && !variables_.ParseAssignments(*file)) {
-    throw CommandError("cannot read the answers in " + std::string(file->FullPath().View()));
+  if (!variables_.CollectFromText(sql_)) {
+    const std::string prompt = FindMalformedPrompt(sql_);
+    throw CommandError("the query has a malformed prompt" + (prompt.empty() ? "" : " \"" + prompt + "\"") +
+                       "; docs/prompts.md shows how they are written");
   }
+  const TQFileDescriptor* file = Application::GetClient()->GetWord6()->GetVarsFile();
+  if (!file) return;
+  const std::string path(file->FullPath().View());
+  CheckAnswerFile(path);
+  if (!variables_.ParseAssignments(*file)) throw CommandError("cannot read the answers in " + path);
 }
 
 void Query::Answer(const TQString& question, const TQString& answer) {
@@ -64,6 +130,7 @@ void Query::Answer(const TQString& question, const TQString& answer) {
 }
 
 void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& frame_name) {
+  RefuseMissingDatabaseFile(connection);
   TQSqlSession database(Application::GetClient());
   Check(database.Connect(connection), database, "cannot connect");
   const TQString sql = SubstitutePrompts(sql_, variables_, database);
@@ -71,7 +138,7 @@ void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& 
   const std::vector<ComputedColumn> computed = GetComputedColumns(store, frame_name);
   const RowCounter counter;
   const auto count = [&](int32_t row_count) { counter.Show(row_count); };
-  Check(database.LoadFrame(sql, store, CheckName(frame_name), count), database, "the query failed");
+  Check(database.LoadFrame(sql, store, CheckName(frame_name, NameKind::Frame), count), database, "the query failed");
   try {
     for (const ComputedColumn& column : computed) DefineColumn(store, frame_name, column);
   } catch (const CommandError& error) {

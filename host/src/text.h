@@ -9,12 +9,16 @@
 
 namespace tq::host {
 
-// Throws a CommandError for a character that the kernel lacks.
-TQString ToKernel(std::string_view utf8);
+// Throws a CommandError for a character that the kernel lacks, which names the text as `what` says, such as "the
+// connection's name".
+TQString ToKernel(std::string_view utf8, std::string_view what = "an argument");
 std::string ToTerminal(const TQString& text);
 
-// Gives the name back, unless it is empty or has a blank at either end.
-const TQString& CheckName(const TQString& name);
+// What a name is given for. Formulas refer to frames and columns, and so those names must read as names there.
+enum class NameKind { Connection, Frame, Column };
+
+// Gives the name back, unless it is empty, has a blank at either end, or could not be used as its kind needs.
+const TQString& CheckName(const TQString& name, NameKind kind);
 
 // For a name in a message: converted, and in double quotes.
 std::string Quote(const TQString& name);

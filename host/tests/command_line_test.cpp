@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "run_host.h"
 
@@ -38,22 +39,62 @@ TEST(Host, NamesTheFileThatKeepsItFromStarting) {
   }
 }
 
-TEST(Host, ExplainsItsCommandsAndAnswersAMistakeWithOneLine) {
-  EXPECT_THAT(OutputOf({"--help"}), HasSubstr("tqhost show DOC [FRAME]\n"));
-  const std::pair<Words, const char*> mistakes[] = {
-      {{"dance"}, "no command \"dance\""},
-      {{"tour", "now"}, "usage: tqhost tour"},
-      {{"show", "-fast"}, "no option -fast"},
-      {{"-fast", "show", "sales.tq"}, "no option -fast"},
-      {{"tour", "-vars"}, "-vars needs a value"},
+TEST(Host, AnswersHelpAndVersionAsCommandLineToolsDo) {
+  for (const char* help : {"-h", "--help", "help"}) {
+    EXPECT_THAT(OutputOf({help}), testing::AllOf(HasSubstr("usage: tqhost "), HasSubstr("tqhost show DOC [FRAME]\n")));
+  }
+  EXPECT_THAT(OutputOf({"show", "--help"}), HasSubstr("tqhost browse DOC\n"));
+  EXPECT_THAT(OutputOf({"--version"}), testing::MatchesRegex("tqhost, of TQ Kernel [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+TEST(Host, AnswersAWrongCommandLineWithItsUsageAndExitCode2) {
+  const std::tuple<Words, const char*, const char*> mistakes[] = {
+      {{"dance"}, "no command \"dance\"", "tqhost [-vars FILE]"},
+      {{"tour", "now"}, "too many arguments for tour", "tqhost tour;"},
+      {{"query", "sales.tq"}, "too few arguments for query", "tqhost query DOC FRAME CONNECTION SQL;"},
+      {{"show", "-fast"}, "no option -fast", "tqhost show DOC [FRAME];"},
+      {{"-fast", "show", "sales.tq"}, "no option -fast", "tqhost [-vars FILE]"},
+      {{"tour", "-vars"}, "-vars needs a value", "tqhost [-vars FILE]"},
+  };
+  for (const auto& [arguments, reason, usage] : mistakes) ExpectMisuse(RunHost(arguments), reason, usage);
+}
+
+TEST(Host, AnswersAFailureWithOneLineAndExitCode1) {
+  const std::pair<Words, const char*> failures[] = {
       {{"show", std::string(70000, 'x')}, "longer than"},
       {{"prompt"}, "no display"},
       {{"-blind", "connections"}, "-blind"},
-      {{"connect", "sales", "DATABASE=x", "-user", "somebody else"}, "cannot log on as \"somebody else\""},
-      {{"connect", "DATABASE=x", "sales"}, "name cannot have"},
-      {{"connect", " ", "DATABASE=x"}, "no name"},
+      {{"connect", "DATABASE=x", "sales"}, "an \"=\" makes it a connect string"},
+      {{"connect", " ", "DATABASE=x"}, "begins or ends with a blank"},
+      {{"connect", "Łódź", "DATABASE=x"}, "the connection's name has the character \"Ł\""},
   };
-  for (const auto& [arguments, reason] : mistakes) ExpectRefusal(RunHost(arguments), reason);
+  for (const auto& [arguments, reason] : failures) ExpectRefusal(RunHost(arguments), reason);
+}
+
+TEST(Host, LogsOnOnlyAsTheAccountThatRunsIt) {
+  const HostRun run = RunHost({"connect", "sales", "DATABASE=x", "-user", "somebody else"});
+  ExpectRefusal(run, "cannot log on as \"somebody else\": tqhost logs on only as the account that runs it");
+  EXPECT_THAT(run.errors, testing::Not(HasSubstr("password")));
+}
+
+TEST(Host, SaysThatAConnectionFileIsDamagedAndWhere) {
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const std::string file = SandboxPath("data/local/pdac.lsi");
+  const std::string whole = ReadFile(file);
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 3), std::string("no container")}) {
+    WriteFile(file, damaged);
+    for (const Words& command :
+         {Words{"query", "sales.tq", "sales", "shop", "SELECT 1"}, Words{"connect", "other", "DATABASE=other.db"}}) {
+      ExpectRefusal(RunHost(command), "the personal connections in " + file + " are damaged");
+    }
+    EXPECT_EQ(ReadFile(file), damaged);
+  }
+}
+
+TEST(Host, SaysThatAConnectionCouldNotBeStoredForLackOfRoom) {
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const HostRun run = RunInShell("trap '' XFSZ; ulimit -f 1; " + GetHostCommand({"connect", "other", "DATABASE=x"}));
+  ExpectRefusal(run, "cannot store \"other\": the disk is full or failing: ");
 }
 
 }  // namespace

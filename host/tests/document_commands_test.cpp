@@ -80,6 +80,7 @@ TEST_F(HostDocument, FormulasFollowEveryChange) {
 TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
   OutputOf({"frame", kDocument, "cities", "PROJECTION(sorted,sorted/city)"});
   const std::string before = ReadFile(SandboxPath(kDocument));
+  WriteFile(SandboxPath("bad.txt"), "N, At least? = 7\nWhich cities?\n");
   const std::pair<Words, const char*> mistakes[] = {
       {{"show", kDocument, "none"}, "no frame \"none\""},
       {{"frame", kDocument, "new", "SORT(none)"}, "SORT(none)"},
@@ -92,18 +93,27 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"column", kDocument, "sales", "twice", "long", "ADD(1, 2)"}, "ADD(1, 2) does not compile"},
       {{"column", kDocument, "sales", "Index", "long", "ADD(1,2)"}, "the set operators keep"},
       {{"column", kDocument, "sales", "new", "huge", "ADD(1,2)"}, "no type \"huge\""},
-      {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "\"Ω\" is not in code page"},
+      {{"column", kDocument, "sales", "Ω", "long", "ADD(1,2)"}, "the column's name has the character \"Ω\""},
+      {{"column", kDocument, "sales", "2x", "long", "ADD(1,2)"}, "\"2\" begins a number or a text"},
+      {{"frame", kDocument, "a/b", "SORT(sales)"}, "\"a/b\" cannot be a frame's name: formulas use \"/\""},
+      {{"query", kDocument, "a,b", database_, kAllSales}, "\"a,b\" cannot be a frame's name"},
       {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
-      {{"column", kDocument, "sales", "new", "long", "7"}, "one call, or one cell"},
+      {{"column", kDocument, "sales", "new", "long", "7"}, "a formula is one call"},
       {{"browse", kDocument}, "no display"},
       {{"query", kDocument, "sales", database_, " \n"}, "the query is empty"},
       {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
       {{"query", kDocument, "sales", database_, "SELECT city FROM sales"}, "does not suit the computed columns"},
-      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"}, "\"How many?\""},
-      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?'"}, "malformed prompt"},
+      {{"query", kDocument, "sales", database_, "SELECT @prompt('How many?','N',,mono,free)"},
+       "answer it with -vars FILE, and in the file a line \"How many? = ANSWER\""},
+      {{"query", kDocument, "sales", database_, "SELECT 1 WHERE @prompt('Which?','A',,mono"},
+       "malformed prompt \"@prompt('Which?','A',,mono\""},
+      {{"query", kDocument, "sales", database_, kAllSales, "-vars", "bad.txt"},
+       "bad.txt, line 2: \"Which cities?\" is not of the form \"question = answer\""},
       {{"query", kDocument, "sales", database_, kAllSales, "-vars", "lost.txt"}, "lost.txt"},
       {{"query", kDocument, "sales", "unknown", kAllSales}, "no connection \"unknown\""},
       {{"query", kDocument, "sales", "DSN=unknown", kAllSales}, "cannot connect"},
+      {{"query", kDocument, "sales", database_, "SELECT quantity, city || char(321) AS place FROM sales"},
+       "Row 1, column 2 (\"place\"): The text \"Zürich?\""},
   };
   for (const auto& [arguments, reason] : mistakes) {
     ExpectRefusal(RunHost(arguments), reason);
@@ -114,6 +124,7 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
 TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   const std::string whole = ReadFile(SandboxPath(kDocument));
   WriteFile(SandboxPath("cut.tq"), whole.substr(0, whole.size() / 2));
+  ExpectRefusal(RunHost({"show", "sales.db"}), "sales.db is not a document: a document is the file in which");
   for (const char* file : {"sales.db", "cut.tq"}) {
     const std::string before = ReadFile(SandboxPath(file));
     ExpectRefusal(RunHost({"show", file}), file);
@@ -124,6 +135,34 @@ TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   ExpectRefusal(RunHost({"frame", "new.tq", "sorted", "SORT(sales)"}), "new.tq");
   ExpectRefusal(RunHost({"query", "new.tq", "sales", database_, "nonsense"}), "syntax error");
   EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+}
+
+TEST_F(HostDocument, SaysWhereAFormulaStopsCompiling) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"MULTIPLYY(sales/quantity[],2)", "there is no function \"MULTIPLYY\", at character 1"},
+      {"MULTIPLY(sales/quantity[],sale/quantity[])", "there is no frame \"sale\", at character 27"},
+      {"MULTIPLY(ADD(sales/quantity[],1),sales/quantiy[])", "the frame \"sales\" has no column \"quantiy\""},
+      {"SORT(sorted,'A',/quantiy)", "the frame \"sorted\" has no column \"quantiy\", at character 18"},
+      {"MULTIPLY(sales/quantity[],2", "a \")\" is missing at the end"},
+      {"MULTIPLY(sales/quantity[,2)", "a \"]\" is missing at character 25"},
+      {"CONCAT(\"a,b,sales/city[])", "the text that begins at character 8 has no end"},
+      {"MULTIPLY(sales/quantity[], 2)", "the blank at character 27 makes \" 2\" one name"},
+      {"ADD(1,)", "an argument is missing at character 7"},
+  };
+  for (const auto& [formula, mistake] : mistakes) {
+    ExpectRefusal(RunHost({"column", kDocument, "sales", "new", "long", formula}),
+                  std::string(formula) + " does not compile: " + mistake);
+  }
+  ExpectRefusal(RunHost({"frame", kDocument, "new", "SORT(sorted,'A',sorted/quantiy)"}), "has no column \"quantiy\"");
+}
+
+TEST_F(HostDocument, NamesADatabaseFileThatIsMissingAndCreatesNone) {
+  const std::string mistyped = SandboxPath("salse.db");
+  ExpectRefusal(RunHost({"query", kDocument, "sales", "DATABASE=" + mistyped, kAllSales}),
+                "there is no database file " + mistyped);
+  EXPECT_FALSE(std::filesystem::exists(mistyped));
+  ExpectRefusal(RunHost({"query", kDocument, "sales", "DATABASE=" + SandboxPath("lost/sales.db"), kAllSales}),
+                "there is no folder " + SandboxPath("lost"));
 }
 
 TEST_F(HostDocument, ReportsASaveThatFails) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@ struct HostRun {
   bool succeeded;
   std::string output;
   std::string errors;
+  int exit_code;
 };
 
 inline std::string QuoteForShell(const std::string& word) {
@@ -35,8 +37,9 @@ inline std::string GetHostCommand(const Words& arguments) {
 inline HostRun RunInShell(const std::string& command) {
   const std::string script = "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; cd " + QuoteForShell(SandboxPath()) +
                              " && (" + command + ") </dev/null >stdout 2>stderr";
-  const bool succeeded = std::system(script.c_str()) == 0;
-  return {succeeded, ReadFile(SandboxPath("stdout")), ReadFile(SandboxPath("stderr"))};
+  const int status = std::system(script.c_str());
+  const int exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return {exit_code == 0, ReadFile(SandboxPath("stdout")), ReadFile(SandboxPath("stderr")), exit_code};
 }
 
 inline HostRun RunHost(const Words& arguments) { return RunInShell(GetHostCommand(arguments)); }
@@ -48,9 +51,17 @@ inline std::string OutputOf(const Words& arguments) {
   return run.output;
 }
 
+// A failure: exit code 1, and one line.
 inline void ExpectRefusal(const HostRun& run, const std::string& reason) {
-  EXPECT_FALSE(run.succeeded) << reason;
+  EXPECT_EQ(run.exit_code, 1) << reason;
   EXPECT_THAT(run.errors, testing::AllOf(testing::MatchesRegex("tqhost: [^\n]+\n"), testing::HasSubstr(reason)));
+}
+
+// A command line that is wrong: exit code 2, the reason, and the usage line.
+inline void ExpectMisuse(const HostRun& run, const std::string& reason, const std::string& usage) {
+  EXPECT_EQ(run.exit_code, 2) << reason;
+  EXPECT_THAT(run.errors, testing::AllOf(testing::MatchesRegex("tqhost: [^\n]+\nusage: [^\n]+\n"),
+                                         testing::HasSubstr(reason), testing::HasSubstr("usage: " + usage)));
 }
 
 }  // namespace tq::test

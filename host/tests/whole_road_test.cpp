@@ -9,8 +9,8 @@
 
 #include "agentbus/bus.h"
 #include "agentbus/procedure_manager.h"
+#include "agentbus/session_messages.h"
 #include "agentbus/user_context.h"
-#include "agentsession/messages.h"
 #include "containerstore/container.h"
 #include "corekit/list.h"
 #include "cubestore/store.h"
@@ -22,6 +22,7 @@
 #include "promptvars/variable_server.h"
 #include "providermsgs/sql_session.h"
 #include "resrequest/resource_message.h"
+#include "run_host.h"
 #include "sales_database.h"
 #include "sqlhub/manager_client.h"
 #include "support/child_process.h"
@@ -206,6 +207,15 @@ TEST(WholeRoad, WhatOneProcessStoresTheNextFindsAgain) {
     list.ClickOk();
   });
   EXPECT_THAT(host.ReadSales("second.tq"), ElementsAre("Z\xFCrich|6", "Z\xFCrich|9"));
+}
+
+TEST(WholeRoad, ConnectTakesThePasswordFromStandardInputAndShowsItNowhere) {
+  const std::string connect = GetHostCommand({"connect", "Shop", "SERVER=localhost;USER=ann"});
+  const HostRun run = RunInShell("printf 'se;cret\\n' | " + connect);
+  EXPECT_TRUE(run.succeeded) << run.errors;
+  EXPECT_EQ(run.output + run.errors, "");  // a question only on a terminal
+  Host host;
+  EXPECT_EQ(host.GetOnlyConnection().GetConnect().View(), "SERVER=localhost;USER=ann;PASSWORD=se\\;cret;");
 }
 
 // The allocator keeps a few freed blocks of each small size at hand, and counts them as in use. Filling that cache

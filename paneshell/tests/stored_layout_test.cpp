@@ -56,6 +56,16 @@ TEST_F(StoredLayout, IsWrittenOnClosingAndFoundAgain) {
   EXPECT_EQ(host.GetPane(TopRight).GetRect().GetHeight(), 300);
 }
 
+TEST_F(StoredLayout, TakesANumberWrittenWithAMinusSignAsItsUnsignedValue) {
+  Store({"1,-10,20,790,620", "1,150,300", "1,300,200", "1,300,200"});
+  {
+    SampleHost host(new C3PaneFrameWnd("Panes"));
+    ASSERT_TRUE(host.Show());
+    EXPECT_EQ(host.frame.GetPlacement(), (Placement{ShowState::Normal, {-10, 20, 790, 620}}));
+  }
+  EXPECT_EQ(GetStored().front(), "1,4294967286,20,790,620");
+}
+
 TEST_F(StoredLayout, KeepsWhatCameBeforeAValueThatDoesNotMatch) {
   Store({"1,0,0,800,600", "1,150,300", "0,10", "0,10,10"});
   SampleHost host(new C3PaneFrameWnd("Panes"));
@@ -66,8 +76,9 @@ TEST_F(StoredLayout, KeepsWhatCameBeforeAValueThatDoesNotMatch) {
 }
 
 TEST_F(StoredLayout, FallsBackToAUsableOne) {
-  for (const char* window : {"", "3,1,2", "1,a,b,c,d", "1,5000,0,5800,600", "1,0,4294966296,800,600",
-                             "0,300,300,100,100", "7,0,0,10,10", "1,2147483648,0,2147483647,600"}) {
+  for (const char* window :
+       {"", "3,1,2", "1,a,b,c,d", "1,-,0,800,600", "1,1-0,0,800,600", "1,5000,0,5800,600", "1,0,4294966296,800,600",
+        "0,300,300,100,100", "7,0,0,10,10", "1,2147483648,0,2147483647,600"}) {
     Store({window, "1,4294967295,0", "1,10,9000", "1,2147483647,2147483647"});
     SampleHost host(new C3PaneFrameWnd("Panes"));
     ASSERT_TRUE(host.Show());

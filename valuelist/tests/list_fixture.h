@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "agentuniverse/universe.h"
+#include "agentbus/universe.h"
 #include "providermsgs/provider_message.h"
 #include "repodefs/universe_descriptor.h"
 #include "support/fake_agent.h"

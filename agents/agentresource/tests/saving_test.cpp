@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "manager_fixture.h"
+#include "support/failing_file_calls.h"
 #include "support/mishaps.h"
 
 namespace tq::test {
@@ -80,6 +81,23 @@ TEST_F(ResourceSaving, ReportsAFullDiskAndLosesNeitherTheOldDocumentNorTheChange
   }
   EXPECT_EQ(Send(ann_.request.SetSave(nullptr, nullptr)), kDone);
   EXPECT_TRUE(ReadStream(*OpenFile(), "Text") == LongText(1));
+}
+
+TEST_F(ResourceSaving, EveryFailingFileCallIsReportedAndLosesNeitherTheOldDocumentNorTheChanges) {
+  StoreNote();
+  const std::vector<std::string> files = ListFiles(SandboxPath());
+  ann_.Open(OpenFile("a.doc", ContainerMode::ReadWrite));
+  ann_.Lock();
+  ExpectEachFailingCallReported([&] { ASSERT_EQ(ann_.Write("first"), kDone); },
+                                [&] { return ann_.Write(LongText(2)) == kDone; },
+                                [&](os::FileCall failed) {
+                                  // By then the new file has taken the old one's name.
+                                  const std::string stored = failed == os::FileCall::SyncFolder ? LongText(2) : "first";
+                                  EXPECT_TRUE(ReadStream(*OpenFile(), "Text") == stored);
+                                  EXPECT_EQ(notes_.front().text, "first");
+                                  EXPECT_TRUE(ann_.GetNote()->text == LongText(2));
+                                  EXPECT_EQ(ListFiles(SandboxPath()), files);
+                                });
 }
 
 TEST_F(ResourceSaving, AKilledSaveLeavesTheOldDocumentOrTheNewAndNoLitter) {

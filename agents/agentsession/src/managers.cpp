@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "agentbus/bus.h"
-#include "agentsession/messages.h"
+#include "agentbus/session_messages.h"
 
 namespace tq {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "agentsession/repository_cache.h"
+#include "agentbus/repository_cache.h"
 
 namespace tq {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "agentbus/user_context.h"
-#include "agentsession/user_session.h"
+#include "agentbus/user_session.h"
 #include "managers.h"
 #include "record_cache.h"
 

@@ -1,7 +1,7 @@
 #include "agentbus/agent_registration.h"
 #include "agentbus/bus_error.h"
 #include "agentbus/entry_points.h"
-#include "agentsession/messages.h"
+#include "agentbus/session_messages.h"
 #include "session_holder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "agentsession/messages.h"
+#include "agentbus/session_messages.h"
 #include "session.h"
 
 namespace tq {

@@ -1,8 +1,8 @@
 #include "agentbus/agent_ids.h"
 #include "agentbus/agent_registration.h"
 #include "agentbus/entry_points.h"
-#include "agentsql/manager_request.h"
 #include "sqlhub/manager.h"
+#include "sqlhub/manager_request.h"
 
 namespace {
 

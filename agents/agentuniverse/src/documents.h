@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "agentbus/universe.h"
 #include "agentbus/universe_manager.h"
-#include "agentuniverse/universe.h"
 #include "corekit/file_descriptor.h"
 #include "repodefs/universe_descriptor.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "agentuniverse/exchange.h"
+#include "agentbus/universe_exchange.h"
 #include "repodefs/universe_descriptor.h"
 
 // Bringing universes from the repository, through the "UX" agent.

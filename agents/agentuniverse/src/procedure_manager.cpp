@@ -34,9 +34,11 @@ TQProcedureLink* const* TQProcedureManager::Open(int32_t index) {
 
 void TQProcedureManager::Close() { delete std::exchange(link_, nullptr); }
 
+// The position need not be in the open link's list, and there need be no link at all.
 TQSuccess TQProcedureManager::GetItemText(TQPosition position, TQString& text) const {
-  if (!link_ || !position) return TQSuccess::Failure();
-  return static_cast<const TQProcedureItem*>(link_->GetProcedures().GetAt(position))->GetFullName(text);
+  const TQFirst* element = position ? TQListLPTQFirst::GetAtPosition(position) : nullptr;
+  const auto* item = dynamic_cast<const TQProcedureItem*>(element);
+  return item ? item->GetFullName(text) : TQSuccess::Failure();
 }
 
 void TQProcedureManager::FetchConnections(TQBusClient* client) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "agentuniverse/exchange.h"
+#include "agentbus/universe_exchange.h"
 #include "repodefs/universe_descriptor.h"
 #include "support/fake_agent.h"
 

@@ -91,6 +91,23 @@ TEST_F(Procedures, HasNoLinkAfterAClosingOrAFailedOpen) {
   EXPECT_EQ(*manager_->Open(0), nullptr);
 }
 
+TEST_F(Procedures, GivesTheFullNameOfAnyProcedureInAList) {
+  TQProcedureItem named;
+  named.SetFullName("public.twice");
+  TQProcedureItem empty;
+  TQListLPTQFirst procedures;
+  procedures.AddTail(&named);
+  procedures.AddTail(&empty);
+  for (const auto& [position, expected] :
+       {std::pair{procedures.GetHeadPosition(), "public.twice"}, {procedures.GetTailPosition(), ""}}) {
+    TQString name = "before";
+    EXPECT_TRUE(manager_->GetItemText(position, name).IsSuccess()) << expected;
+    EXPECT_EQ(name.View(), expected);
+  }
+  TQString name;
+  EXPECT_FALSE(manager_->GetItemText(nullptr, name).IsSuccess());
+}
+
 TEST_F(Procedures, ListsThoseOfAServer) {
   if (!PostgresCluster::IsInstalled() && !os::GetEnvironmentVariable("CI")) GTEST_SKIP() << "PostgreSQL is missing";
   ASSERT_TRUE(PostgresCluster::Get().Start()) << PostgresCluster::Get().GetLog();

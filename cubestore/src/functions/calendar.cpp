@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <optional>
 
 #include "functions/builtin.h"
@@ -10,6 +12,7 @@ namespace tq {
 namespace {
 
 constexpr uint32_t kMonthsPerQuarter = 3;
+constexpr size_t kTimeOfDaySize = sizeof("23:59:59");
 
 bool IsDateTime(const TQValue& a) { return a.GetType() == ValueType::DateTime; }
 bool IsTime(const TQValue& a) { return a.GetType() == ValueType::Time; }
@@ -101,10 +104,16 @@ TQValue Now() {
   return TQBasicVornDateTime(now, now);
 }
 
+// In the locale's format for times; without one, as "14:30:15".
 TQValue CurrentTime() {
-  return Formatted([](const TQNumberFormatter& formatter, TQString& text) {
-    return formatter.TimeToString(LocalClock(), text, TQTimeZone::GetGMT());
-  });
+  const TQVornTime now = LocalClock();
+  const TQNumberFormatter* formatter = TQGetNumberFormatter();
+  TQString text;
+  if (formatter && formatter->TimeToString(now, text, TQTimeZone::GetGMT()).IsSuccess()) return text;
+  std::array<char, kTimeOfDaySize> fixed{};
+  std::snprintf(fixed.data(), fixed.size(), "%02u:%02u:%02u", unsigned{now.GetHour()}, unsigned{now.GetMinute()},
+                unsigned{now.GetSecond()});
+  return TQString(fixed.data());
 }
 
 // Texts.

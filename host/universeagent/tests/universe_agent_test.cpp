@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "agentbus/bus.h"
+#include "agentbus/session_messages.h"
 #include "agentbus/user_context.h"
-#include "agentsession/messages.h"
 #include "corekit/directory.h"
 #include "support/sandbox.h"
 #include "support/started_application.h"

@@ -11,8 +11,8 @@
 
 #include "agentbus/agent_registration.h"
 #include "agentbus/entry_points.h"
-#include "agentsession/messages.h"
-#include "agentsession/user_session.h"
+#include "agentbus/session_messages.h"
+#include "agentbus/user_session.h"
 #include "os/code_page.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "agentbus/bus.h"
-#include "agentsession/messages.h"
-#include "agentsession/user_session.h"
+#include "agentbus/session_messages.h"
+#include "agentbus/user_session.h"
 #include "support/started_application.h"
 
 namespace tq::test {

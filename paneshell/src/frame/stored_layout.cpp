@@ -30,14 +30,31 @@ bool Write(TQRegisterySection& section, const char* key, const char* format, aut
   return section.SetStringValue(key, text).IsSuccess();
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The scan takes anything that is no number for a 0, which would hide a pane; so only digits, commas and blanks may
+// stand in the text, and a minus sign where a number begins. Such a number is read as its 32-bit unsigned value.
+bool IsNumberList(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '-') {
+      const bool begins_number = i == 0 || text[i - 1] == ',' || text[i - 1] == ' ';
+      if (!begins_number || i + 1 == text.size() || !IsDigit(text[i + 1])) return false;
+    } else if (!IsDigit(c) && c != ',' && c != ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
 template <size_t N>
 std::optional<std::array<int32_t, N>> Read(const TQRegisterySection& section, const char* key, const char* format) {
   TQString text;
   std::array<uint32_t, N> stored{};
   const auto scan = [&](auto&... numbers) { return text.Sscanf(format, &numbers...); };
-  if (!section.GetStringValue(key, text) || !std::apply(scan, stored)) return std::nullopt;
-  // The scan takes anything else for a 0, which would hide a pane.
-  if (text.View().find_first_not_of("0123456789, ") != std::string_view::npos) return std::nullopt;
+  if (!section.GetStringValue(key, text) || !std::apply(scan, stored) || !IsNumberList(text.View())) {
+    return std::nullopt;
+  }
   std::array<int32_t, N> numbers{};
   std::ranges::copy(stored, numbers.begin());
   return numbers;

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <list>
 
 #include "os/claimed_file.h"
 #include "os/file_lock.h"
 #include "os/file_system.h"
 #include "support/child_process.h"
+#include "support/failing_file_calls.h"
 #include "support/mishaps.h"
 #include "support/sandbox.h"
 
@@ -95,21 +97,63 @@ TEST(ReplaceFile, LosesNothingWhenTheDiskIsFull) {
 
 TEST(ReplaceFile, RemovesTheDraftOfAKilledWriterButNotThatOfALiveOne) {
   const std::string path = SandboxPath("file");
-  test::ChildProcess killed([&](const auto&) {
-    const test::FileSizeLimit limit(1, test::FileSizeLimit::Excess::Kills);
-    return !ReplaceFile(path, "lost");
-  });
-  EXPECT_FALSE(killed.Succeeds());
-  EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 1U);
+  const auto kill_a_writer = [&] {
+    test::ChildProcess killed([&](const auto&) {
+      const test::FileSizeLimit limit(1, test::FileSizeLimit::Excess::Kills);
+      return !ReplaceFile(path, "lost");
+    });
+    EXPECT_FALSE(killed.Succeeds());
+    EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 2U);
+  };
+  WriteFile(path, "zero");
+  kill_a_writer();
   EXPECT_FALSE(ReplaceFile(path, "one"));
   EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
+  kill_a_writer();
+  RemoveAbandonedDraft(SandboxPath("./file"));
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
+  EXPECT_EQ(ReadFile(path), "one");
 
   ClaimedFile live;
   ASSERT_FALSE(live.Claim(path, ClaimedFile::IfMissing::Fail));
   ASSERT_FALSE(live.BeginDraft());
+  RemoveAbandonedDraft(path);
   EXPECT_FALSE(ReplaceFile(path, "two"));
   EXPECT_EQ(ReadFile(path), "two");
   EXPECT_TRUE(Exists(live.GetDraftPath()));
+}
+
+TEST(ReplaceFile, ReportsEveryFailingCallAndLosesNothing) {
+  const std::string path = SandboxPath("file");
+  const std::string large(200'000, 'x');
+  WriteFile(SandboxPath("large"), large);
+  const std::function<std::error_code()> replacements[] = {
+      [&] { return ReplaceFile(path, large); },
+      [&] { return CopyFile(SandboxPath("large"), path); },
+  };
+  for (const auto& replace : replacements) {
+    test::ExpectEachFailingCallReported(
+        [&] { WriteFile(path, "old"); }, [&] { return !replace(); },
+        [&](FileCall failed) {
+          // By then the new file has taken the old one's name.
+          EXPECT_TRUE(ReadFile(path) == (failed == FileCall::SyncFolder ? large : "old"));
+          EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file", "large"));
+        });
+  }
+}
+
+TEST(ReplaceFile, TheNextOpenRemovesADraftThatAFailedWriterCouldNotRemove) {
+  const std::string path = SandboxPath("file");
+  WriteFile(path, "old");
+  {
+    const test::FailingFileCalls failing_removal(FileCall::Remove, 1);
+    const test::FailingFileCalls failing_write(FileCall::Write, 1);
+    EXPECT_EQ(ReplaceFile(path, "new"), std::errc::io_error);
+  }
+  EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 2U);
+  RemoveAbandonedDraft(path);
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre("file"));
+  EXPECT_EQ(ReadFile(path), "old");
 }
 
 TEST(ReplaceFile, WritersAtTheSameTimeEachPublishTheirOwnContents) {

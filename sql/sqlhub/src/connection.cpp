@@ -104,10 +104,16 @@ TQSuccess Connection::ChangeLogin(auto* entry_point, const auto& argument) {
   return result;
 }
 
+// Only the login text given is compared, not what the driver makes of it. An old one that cannot be read counts as
+// different.
 TQSuccess Connection::SetLogin(const TQString& login) {
   const Lock lock = Guard();
+  TQString before;
+  const bool differs = !GetLogin(before) || login != before;
   CreateHandle();
-  return ChangeLogin(driver_.SetLoginConnection, login);
+  const TQSuccess result = Call(driver_.SetLoginConnection, login);
+  must_reconnect_ |= really_connected_ && result.IsSuccess() && differs;
+  return result;
 }
 
 TQSuccess Connection::Load(TQInArchive* archive) { return ChangeLogin(driver_.LoadConnection, archive); }

@@ -77,6 +77,20 @@ TEST_F(SqlConnection, ConnectsAnewOnceItsLoginHasChanged) {
   }
 }
 
+TEST_F(SqlConnection, ReadsTheOldLoginOnceBeforeSettingTheNewOne) {
+  driver_.notes_login_reads = true;
+  TQSqlConnection* connection = nullptr;
+  EXPECT_EQ(Calls(manager_->GetConnection(connection, "ann", GetLayer())), "CreateConnection SetLoginConnection(ann)");
+  EXPECT_EQ(Calls(connection->SetLogin("bob")), "GetLoginConnection SetLoginConnection(bob)");
+  Prepare(connection->Connect());
+  EXPECT_EQ(Calls(connection->SetLogin("bob")), "GetLoginConnection SetLoginConnection(bob)");
+  EXPECT_EQ(Calls(connection->Connect()), "");
+
+  driver_.results["SetLoginConnection"] = TQSuccess::Failure();
+  EXPECT_EQ(Calls(connection->SetLogin("eve")), "GetLoginConnection SetLoginConnection(eve) -> failed");
+  EXPECT_EQ(Calls(connection->Connect()), "");
+}
+
 TEST_F(SqlConnection, PassesItsOperationsOnToTheDriver) {
   struct Variables final : TQSqlVariableSink {
     TQSuccess SetVariable(const TQString&, const TQString&) override { return TQSuccess::Ok(); }

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "agentbus/universe.h"
 #include "agentbus/universe_manager.h"
-#include "agentuniverse/universe.h"
 #include "repodefs/rdbms_connect.h"
 #include "repodefs/universe_identifier.h"
 

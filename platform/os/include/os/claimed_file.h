@@ -30,8 +30,10 @@ class TQ_EXPORT ClaimedFile {
   const std::string& GetDraftPath() const;
   // Sends what the draft holds so far on its way to the disk, which leaves less for CommitDraft to wait for.
   void StartSavingDraft();
-  // Gives the draft the file's name, atomically and durably. On an error the file is as it was, and the draft is gone.
-  // It is an error when the file has been moved, deleted or replaced by somebody else.
+  // Gives the draft the file's name, atomically and durably. On an error the draft is gone, and the file is as it was,
+  // unless only its folder could not be sent to the disk: then the draft is the file, as after a success, but a crash
+  // may still bring back the old one. It is an error when the file has been moved, deleted or replaced by somebody
+  // else.
   std::error_code CommitDraft();
   void DiscardDraft();
 

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "os/export.h"
+#include "os/file_calls.h"
 
 // Open files. Here and in os/file_system.h an error code holds the system's error number, and is empty on success.
 namespace tq::os {
@@ -70,7 +72,9 @@ class TQ_EXPORT File {
 
   static constexpr int kNotOpen = -1;
 
-  std::error_code OpenWithFlags(std::string_view path, int flags, unsigned permissions);
+  // Without a call, no replacement of the file calls sees this one.
+  std::error_code OpenWithFlags(std::string_view path, int flags, unsigned permissions,
+                                std::optional<FileCall> call = FileCall::Open);
   std::error_code BecomeOnlyWriter();
 
   int descriptor_ = kNotOpen;

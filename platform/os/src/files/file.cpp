@@ -73,13 +73,16 @@ std::error_code File::Close() {
 }
 
 Outcome<size_t> File::Read(void* buffer, size_t count) {
-  return Transfer(count,
-                  [&](size_t done) { return read(descriptor_, static_cast<char*>(buffer) + done, count - done); });
+  return Transfer(count, [&](size_t done) {
+    return Make(FileCall::Read, [&] { return read(descriptor_, static_cast<char*>(buffer) + done, count - done); });
+  });
 }
 
 Outcome<size_t> File::Write(const void* data, size_t count) {
-  return Transfer(count,
-                  [&](size_t done) { return write(descriptor_, static_cast<const char*>(data) + done, count - done); });
+  return Transfer(count, [&](size_t done) {
+    return Make(FileCall::Write,
+                [&] { return write(descriptor_, static_cast<const char*>(data) + done, count - done); });
+  });
 }
 
 Outcome<uint64_t> File::Seek(int64_t distance, Origin origin) {
@@ -89,15 +92,20 @@ Outcome<uint64_t> File::Seek(int64_t distance, Origin origin) {
 }
 
 std::error_code File::Resize(int64_t size) {
-  return ErrorOf(RetryIfInterrupted([&] { return ftruncate(descriptor_, size); }));
+  return ErrorOf(
+      Make(FileCall::Resize, [&] { return RetryIfInterrupted([&] { return ftruncate(descriptor_, size); }); }));
 }
 
 Outcome<FileStatus> File::GetStatus() const { return QueryStatus(descriptor_, "", AT_EMPTY_PATH); }
 
-std::error_code File::OpenWithFlags(std::string_view path, int flags, unsigned permissions) {
+std::error_code File::OpenWithFlags(std::string_view path, int flags, unsigned permissions,
+                                    std::optional<FileCall> call) {
   Close();
   const std::string native = NativePath(path);
-  descriptor_ = RetryIfInterrupted([&] { return open(native.c_str(), flags | O_CLOEXEC | O_NOCTTY, permissions); });
+  const auto open_it = [&] {
+    return RetryIfInterrupted([&] { return open(native.c_str(), flags | O_CLOEXEC | O_NOCTTY, permissions); });
+  };
+  descriptor_ = call ? Make(*call, open_it) : open_it();
   return ErrorOf(descriptor_);
 }
 

@@ -44,15 +44,16 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   ~Replacement() {
-    if (!draft_path_.empty()) unlink(draft_path_.c_str());
+    if (!draft_path_.empty()) Remove(draft_path_);
   }
 
   static void RemoveAbandonedDraft(const std::filesystem::path& target) {
     const std::string path = GetUsualDraftPath(target);
     File draft;
-    if (draft.OpenWithFlags(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, 0)) return;
+    // Looking is no part of removing: there is seldom anything to find.
+    if (draft.OpenWithFlags(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, 0, std::nullopt)) return;
     // Without a real lock there is no telling whether somebody is still at work on it.
-    if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) unlink(path.c_str());
+    if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) Remove(path);
   }
 
   // The permissions apply when there is no old file to take them from.
@@ -78,25 +79,29 @@ class Replacement {
 
   void StartSaving() { sync_file_range(draft_.descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
+  // Only a failure to sync the folder comes after the draft has taken the file's name.
   std::error_code Commit() {
-    if (fsync(draft_.descriptor_) != 0) return LastError();
+    if (Make(FileCall::Sync, [&] { return fsync(draft_.descriptor_); }) != 0) return LastError();
     if (!IsSameFile(draft_.descriptor_, draft_path_)) return make_error_code(std::errc::no_such_file_or_directory);
-    if (rename(draft_path_.c_str(), target_.c_str()) != 0) return LastError();
+    if (Make(FileCall::Rename, [&] { return rename(draft_path_.c_str(), target_.c_str()); }) != 0) return LastError();
     draft_path_.clear();
-    SyncFolder();
-    return {};
+    replaced_ = true;
+    return SyncFolder();
   }
 
-  // After a Commit: the new file, which has had no moment without its lock.
+  bool HasReplaced() const { return replaced_; }
+
+  // Once it has replaced the file: the new file, which has had no moment without its lock.
   File TakeFile() { return std::move(draft_); }
 
  private:
   std::error_code CreateDraft(unsigned permissions) {
     RemoveAbandonedDraft(target_);
-    if (!CreateDraftAt(GetUsualDraftPath(target_), permissions)) return {};
+    const std::error_code error = CreateDraftAt(GetUsualDraftPath(target_), permissions);
     // Another writer may have that name, or somebody who means to be in the way.
-    const auto [path, error] = MakeUniquePath(target_.parent_path().native(), kDraftPrefix);
-    return error ? error : CreateDraftAt(path, permissions);
+    if (error != std::errc::file_exists && error != std::errc::operation_would_block) return error;
+    const auto [path, no_path] = MakeUniquePath(target_.parent_path().native(), kDraftPrefix);
+    return no_path ? no_path : CreateDraftAt(path, permissions);
   }
 
   std::error_code CreateDraftAt(const std::string& path, unsigned permissions) {
@@ -124,15 +129,25 @@ class Replacement {
     return ErrorOf(fchmod(draft_.descriptor_, old.st_mode & ACCESSPERMS));
   }
 
-  // The file has been replaced by now, so a volume that cannot do this is no reason to report a failure.
-  void SyncFolder() const {
+  // Until the folder is on the disk, a crash may bring the old file back, so a failing disk is reported. A folder that
+  // its owner cannot read, or a volume that cannot sync folders, is not: waiting would not help.
+  std::error_code SyncFolder() const {
     File folder;
-    if (!folder.OpenWithFlags(target_.parent_path().native(), O_RDONLY | O_DIRECTORY, 0)) fsync(folder.descriptor_);
+    std::error_code error =
+        folder.OpenWithFlags(target_.parent_path().native(), O_RDONLY | O_DIRECTORY, 0, FileCall::SyncFolder);
+    if (!error) error = ErrorOf(Make(FileCall::SyncFolder, [&] { return fsync(folder.descriptor_); }));
+    const bool cannot = error == std::errc::permission_denied || error == std::errc::invalid_argument;
+    return cannot ? std::error_code() : error;
+  }
+
+  static void Remove(const std::string& path) {
+    Make(FileCall::Remove, [&] { return unlink(path.c_str()); });
   }
 
   std::filesystem::path target_;
   std::string draft_path_;
   File draft_;
+  bool replaced_ = false;
 };
 
 namespace {
@@ -147,6 +162,13 @@ std::error_code CopyContents(File& source, Replacement& copy) {
 }
 
 }  // namespace
+
+void RemoveAbandonedDraft(std::string_view path) {
+  const std::string native = NativePath(path);
+  std::error_code error;
+  const auto target = std::filesystem::weakly_canonical(std::filesystem::path(".") / native, error);
+  if (!native.empty() && !error) Replacement::RemoveAbandonedDraft(target);
+}
 
 std::error_code ReplaceFile(std::string_view path, std::string_view bytes, Audience audience) {
   Replacement replacement;
@@ -213,7 +235,7 @@ void ClaimedFile::StartSavingDraft() { replacement_->StartSaving(); }
 std::error_code ClaimedFile::CommitDraft() {
   const std::error_code error =
       IsInPlace() ? replacement_->Commit() : make_error_code(std::errc::no_such_file_or_directory);
-  if (!error) file_ = replacement_->TakeFile();
+  if (replacement_->HasReplaced()) file_ = replacement_->TakeFile();
   DiscardDraft();
   return error;
 }

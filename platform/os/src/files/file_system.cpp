@@ -62,13 +62,17 @@ Outcome<std::string> ReadWholeFile(std::string_view path) {
 std::error_code Rename(std::string_view source, std::string_view destination) {
   const std::string from = NativePath(source);
   const std::string to = NativePath(destination);
-  const std::error_code error = ErrorOf(renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
+  const std::error_code error = ErrorOf(Make(
+      FileCall::Rename, [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); }));
   if (error != std::errc::invalid_argument) return error;
   // Some network volumes cannot look and rename in one step.
-  return Exists(to) ? make_error_code(std::errc::file_exists) : ErrorOf(rename(from.c_str(), to.c_str()));
+  if (Exists(to)) return make_error_code(std::errc::file_exists);
+  return ErrorOf(Make(FileCall::Rename, [&] { return rename(from.c_str(), to.c_str()); }));
 }
 
-std::error_code RemoveFile(std::string_view path) { return ErrorOf(unlink(NativePath(path).c_str())); }
+std::error_code RemoveFile(std::string_view path) {
+  return ErrorOf(Make(FileCall::Remove, [&] { return unlink(NativePath(path).c_str()); }));
+}
 
 std::error_code MakeFolder(std::string_view path) { return ErrorOf(mkdir(NativePath(path).c_str(), ACCESSPERMS)); }
 

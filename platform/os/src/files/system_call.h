@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "os/file.h"
+#include "os/file_calls.h"
 #include "os/path.h"
 
 // What the sources that call the file system have in common.
@@ -39,6 +40,16 @@ auto RetryIfInterrupted(Call call) {
     const auto result = call();
     if (result >= 0 || errno != EINTR) return result;
   }
+}
+
+// Makes a system call of the kind, unless a replacement of the file calls fails it, as the system would: -1 and errno.
+template <class Call>
+auto Make(FileCall kind, Call call) -> decltype(call()) {
+  if (const std::error_code error = InterceptFileCall(kind)) {
+    errno = error.value();
+    return -1;
+  }
+  return call();
 }
 
 // The arguments are those of statx.

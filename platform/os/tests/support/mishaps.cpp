@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "support/child_process.h"
+#include "support/failing_file_calls.h"
 
 namespace tq::test {
 namespace {
@@ -82,6 +83,33 @@ void ExpectKillsLeaveWholeVersions(const std::function<bool(uint32_t)>& save, co
     *saved = found;
   }
   EXPECT_GT(*saved, 1U);
+}
+
+void ExpectEachFailingCallReported(const std::function<void()>& prepare, const std::function<bool()>& save,
+                                   const std::function<void(os::FileCall)>& check) {
+  std::vector<std::pair<os::FileCall, uint32_t>> calls;
+  prepare();
+  {
+    const FailingFileCalls counter;
+    ASSERT_TRUE(save()) << "without a failure";
+    for (const os::FileCall call : kEveryFileCall) calls.emplace_back(call, counter.GetCount(call));
+  }
+  for (const auto& [call, count] : calls) {
+    for (uint32_t number = 1; number <= count; ++number) {
+      SCOPED_TRACE(testing::Message() << "failing " << NameOf(call) << " " << number << " of " << count);
+      bool saved = true;
+      bool has_failed = false;
+      prepare();
+      {
+        const FailingFileCalls failing(call, number);
+        saved = save();
+        has_failed = failing.HasFailed();
+      }
+      EXPECT_TRUE(has_failed) << "the save made fewer calls";
+      EXPECT_FALSE(saved) << "the failure went unreported";
+      check(call);
+    }
+  }
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {

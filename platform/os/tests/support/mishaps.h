@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "os/file_calls.h"
+
 // What may befall a process while it saves.
 namespace tq::test {
 
@@ -29,6 +31,12 @@ class FileSizeLimit {
 // one whole version. Version 1 has to be there at the start.
 void ExpectKillsLeaveWholeVersions(const std::function<bool(uint32_t version)>& save,
                                    const std::function<uint32_t()>& load);
+
+// Has `save` make its file calls once, to count them, and then once more for each of them with that call failing, until
+// every call that a save makes has failed once. Each failure must be reported: `save` answers false. Before every run
+// `prepare` sets up what the save starts from, and after a failure `check` looks at what it has left.
+void ExpectEachFailingCallReported(const std::function<void()>& prepare, const std::function<bool()>& save,
+                                   const std::function<void(os::FileCall)>& check);
 
 // Sorted, hidden ones included.
 std::vector<std::string> ListFiles(const std::string& folder);

@@ -44,6 +44,7 @@ class TQ_EXPORT TQSqlConnection : public TQFirst {
 
   virtual TQSuccess SetUp(tq::widgets::Window* parent, const TQString& login, TQString& new_login,
                           const TQString& parameters, TQString& new_parameters, const TQConnectionOptions& options) = 0;
+  // A login text other than the one that the connection had makes the next Connect connect anew.
   virtual TQSuccess SetLogin(const TQString& login) = 0;
   virtual TQSuccess GetLogin(TQString& login) = 0;
   virtual TQSuccess SetParam(const TQString& parameters) = 0;

@@ -44,7 +44,7 @@ TQSuccess SQLHUBWrapper_SetLoginConnection(TQSqlDriverConnection* connection, co
 
 TQSuccess SQLHUBWrapper_GetLoginConnection(TQSqlDriverConnection* connection, TQString& login) {
   login = connection->login;
-  return TQSuccess::Ok();
+  return recorder->notes_login_reads ? Record(__func__) : TQSuccess::Ok();
 }
 
 TQSqlDriverCursor* SQLHUBWrapper_CreateCursor(TQSqlDriverConnection* connection) {

@@ -28,8 +28,8 @@ class RecordingDriver {
   RecordingDriver& operator=(const RecordingDriver&) = delete;
   ~RecordingDriver();
 
-  // The calls since the last time, with their texts and numbers: "OpenCursor ExecDirectCursor(select 1)". Reading the
-  // login text and setting the owner are left out.
+  // The calls since the last time, with their texts and numbers: "OpenCursor ExecDirectCursor(select 1)". Setting the
+  // owner is left out, and so is reading the login text unless notes_login_reads is set.
   std::string TakeCalls();
 
   // For the driver, from any thread.
@@ -42,6 +42,7 @@ class RecordingDriver {
   // The texts that GetConnectionError hands out after each Connect.
   std::vector<TQString> errors;
   std::map<SqlInfo, TQString> info;
+  bool notes_login_reads = false;
   // What the user enters in the set-up dialog.
   TQString entered_login;
   TQString entered_parameters;

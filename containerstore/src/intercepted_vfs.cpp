@@ -1,0 +1,150 @@
+#include "intercepted_vfs.h"
+
+#include <sqlite3.h>
+
+#include "os/file_calls.h"
+
+namespace tq::containers {
+namespace {
+
+// SQLite's own file follows this one in the same allocation.
+struct InterceptedFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+};
+
+bool Fails(os::FileCall call) { return static_cast<bool>(os::InterceptFileCall(call)); }
+
+sqlite3_vfs* Real(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<InterceptedFile*>(file)->real; }
+
+const sqlite3_io_methods& RealMethods(sqlite3_file* file) { return *Real(file)->pMethods; }
+
+int Close(sqlite3_file* file) { return RealMethods(file).xClose(Real(file)); }
+
+int Read(sqlite3_file* file, void* buffer, int count, sqlite3_int64 offset) {
+  if (Fails(os::FileCall::Read)) return SQLITE_IOERR_READ;
+  return RealMethods(file).xRead(Real(file), buffer, count, offset);
+}
+
+int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+  if (Fails(os::FileCall::Write)) return SQLITE_IOERR_WRITE;
+  return RealMethods(file).xWrite(Real(file), bytes, count, offset);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  if (Fails(os::FileCall::Resize)) return SQLITE_IOERR_TRUNCATE;
+  return RealMethods(file).xTruncate(Real(file), size);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+  if (Fails(os::FileCall::Sync)) return SQLITE_IOERR_FSYNC;
+  return RealMethods(file).xSync(Real(file), flags);
+}
+
+int FileSize(sqlite3_file* file, sqlite3_int64* size) { return RealMethods(file).xFileSize(Real(file), size); }
+int Lock(sqlite3_file* file, int level) { return RealMethods(file).xLock(Real(file), level); }
+int Unlock(sqlite3_file* file, int level) { return RealMethods(file).xUnlock(Real(file), level); }
+int CheckReservedLock(sqlite3_file* file, int* held) { return RealMethods(file).xCheckReservedLock(Real(file), held); }
+int FileControl(sqlite3_file* file, int operation, void* argument) {
+  return RealMethods(file).xFileControl(Real(file), operation, argument);
+}
+int SectorSize(sqlite3_file* file) { return RealMethods(file).xSectorSize(Real(file)); }
+int DeviceCharacteristics(sqlite3_file* file) { return RealMethods(file).xDeviceCharacteristics(Real(file)); }
+
+// The first version has neither shared memory nor mapping, which only a write-ahead log or a mapped file would use.
+constexpr sqlite3_io_methods kMethods{.iVersion = 1,
+                                      .xClose = Close,
+                                      .xRead = Read,
+                                      .xWrite = Write,
+                                      .xTruncate = Truncate,
+                                      .xSync = Sync,
+                                      .xFileSize = FileSize,
+                                      .xLock = Lock,
+                                      .xUnlock = Unlock,
+                                      .xCheckReservedLock = CheckReservedLock,
+                                      .xFileControl = FileControl,
+                                      .xSectorSize = SectorSize,
+                                      .xDeviceCharacteristics = DeviceCharacteristics,
+                                      .xShmMap = nullptr,
+                                      .xShmLock = nullptr,
+                                      .xShmBarrier = nullptr,
+                                      .xShmUnmap = nullptr,
+                                      .xFetch = nullptr,
+                                      .xUnfetch = nullptr};
+
+int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+  auto* intercepted = reinterpret_cast<InterceptedFile*>(file);
+  intercepted->base.pMethods = nullptr;
+  intercepted->real = reinterpret_cast<sqlite3_file*>(intercepted + 1);
+  intercepted->real->pMethods = nullptr;
+  if (Fails(os::FileCall::Open)) return SQLITE_CANTOPEN;
+  const int status = Real(vfs)->xOpen(Real(vfs), name, intercepted->real, flags, out_flags);
+  // SQLite closes a file that has methods, even one that failed to open.
+  if (intercepted->real->pMethods) intercepted->base.pMethods = &kMethods;
+  return status;
+}
+
+int Delete(sqlite3_vfs* vfs, const char* name, int sync_folder) {
+  if (Fails(os::FileCall::Remove)) return SQLITE_IOERR_DELETE;
+  return Real(vfs)->xDelete(Real(vfs), name, sync_folder);
+}
+
+int Access(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
+  return Real(vfs)->xAccess(Real(vfs), name, flags, result);
+}
+int FullPathname(sqlite3_vfs* vfs, const char* name, int size, char* path) {
+  return Real(vfs)->xFullPathname(Real(vfs), name, size, path);
+}
+void* DlOpen(sqlite3_vfs* vfs, const char* name) { return Real(vfs)->xDlOpen(Real(vfs), name); }
+void DlError(sqlite3_vfs* vfs, int size, char* message) { Real(vfs)->xDlError(Real(vfs), size, message); }
+void (*DlSym(sqlite3_vfs* vfs, void* library, const char* symbol))(void) {
+  return Real(vfs)->xDlSym(Real(vfs), library, symbol);
+}
+void DlClose(sqlite3_vfs* vfs, void* library) { Real(vfs)->xDlClose(Real(vfs), library); }
+int Randomness(sqlite3_vfs* vfs, int size, char* bytes) { return Real(vfs)->xRandomness(Real(vfs), size, bytes); }
+int Sleep(sqlite3_vfs* vfs, int microseconds) { return Real(vfs)->xSleep(Real(vfs), microseconds); }
+int CurrentTime(sqlite3_vfs* vfs, double* time) { return Real(vfs)->xCurrentTime(Real(vfs), time); }
+int GetLastError(sqlite3_vfs* vfs, int size, char* message) {
+  return Real(vfs)->xGetLastError(Real(vfs), size, message);
+}
+int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* time) { return Real(vfs)->xCurrentTimeInt64(Real(vfs), time); }
+
+sqlite3_vfs* Register() {
+  sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+  // The second version, since the third is only for tests of SQLite itself.
+  static sqlite3_vfs vfs{.iVersion = 2,
+                         .szOsFile = static_cast<int>(sizeof(InterceptedFile)) + real->szOsFile,
+                         .mxPathname = real->mxPathname,
+                         .pNext = nullptr,
+                         .zName = "tq-intercepted",
+                         .pAppData = real,
+                         .xOpen = Open,
+                         .xDelete = Delete,
+                         .xAccess = Access,
+                         .xFullPathname = FullPathname,
+                         .xDlOpen = DlOpen,
+                         .xDlError = DlError,
+                         .xDlSym = DlSym,
+                         .xDlClose = DlClose,
+                         .xRandomness = Randomness,
+                         .xSleep = Sleep,
+                         .xCurrentTime = CurrentTime,
+                         .xGetLastError = GetLastError,
+                         .xCurrentTimeInt64 = CurrentTimeInt64,
+                         .xSetSystemCall = nullptr,
+                         .xGetSystemCall = nullptr,
+                         .xNextSystemCall = nullptr};
+  sqlite3_vfs_register(&vfs, 0);
+  return &vfs;
+}
+
+}  // namespace
+
+const char* GetInterceptedVfsName() {
+  static const sqlite3_vfs* const vfs = Register();
+  return vfs->zName;
+}
+
+}  // namespace tq::containers
