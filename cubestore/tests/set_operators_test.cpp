@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "columns/stored_column.h"
@@ -124,6 +125,34 @@ TEST_F(SetOperators, Select) {
       {"SELECTION_NOT_EMPTY(JOIN_FULL(L,R,'+','-'),R/r,R/r)", {"2|b|x", "2|c|x"}},
       {"SELECTION_NOT_EMPTY(JOIN(L,R,'+','-'),R/r)", {"2|b|x"}},
   });
+}
+
+// A stored column compared with a number is tested on its own cells. Within another call, as in ADD(x,0), the same
+// comparison goes through batches. Both select the same rows, whatever the order, the types, or the cells that have no
+// order.
+TEST_F(SetOperators, SelectByComparingCellsAsByBatches) {
+  const double doubles[] = {NAN, -0.0, 0.0, 99.0, 100.0, 100.5, -1e300, HUGE_VAL};
+  TestRows rows;
+  for (int32_t i = 0; i < 40; ++i) rows.push_back({doubles[i % 8], 97 + i % 5, static_cast<uint32_t>(i % 3)});
+  store_.AddFrame("N", {{"d", Double}, {"i"}, {"u", ULong}}, rows);
+  size_t selected = 0;
+  for (const char* relation : {"EQUAL", "NOT_EQUAL", "LESS", "GREATER", "LESS_EQUAL", "GREATER_EQUAL"}) {
+    for (const auto& [column, number] : {std::pair{"N/d", "100"}, {"N/d", "0.0"}, {"N/i", "99"}, {"N/u", "1"}}) {
+      for (const bool column_first : {true, false}) {
+        const auto condition = [&](const std::string& cell) {
+          const std::string pair = column_first ? cell + "," + number : number + std::string(",") + cell;
+          return "SELECTION(N," + std::string(relation) + "(" + pair + "))";
+        };
+        const std::string direct = condition(std::string(column) + "[]");
+        SCOPED_TRACE(direct);
+        const Lines rows_selected = ReadRows(store_.Derive("O", direct.c_str()));
+        EXPECT_EQ(rows_selected,
+                  ReadRows(store_.Derive("O", condition("ADD(" + std::string(column) + "[],0)").c_str())));
+        selected += rows_selected.size();
+      }
+    }
+  }
+  EXPECT_GT(selected, 500U);
 }
 
 TEST_F(SetOperators, WriteWhereEachSourceRowWent) {
