@@ -1,6 +1,7 @@
 #include "agentbus/agent_context.h"
 
 #include "corekit/bus_client.h"
+#include "corekit/error.h"
 #include "corekit/language.h"
 #include "corekit/message_catalogue.h"
 #include "corekit/resource_file.h"
@@ -12,8 +13,14 @@ TQAgentContext::~TQAgentContext() {
 
 TQSuccess TQAgentContext::CreateResource(const TQString& module_name) {
   TQString file_name = module_name;
-  if (file_name.IsEmpty() || !TQ_AddLanguageCode(file_name)) return TQSuccess::Failure();
-  return TQSuccess::If(SetResourceFile(TQ_OpenResourceFile(file_name)) != nullptr);
+  if (file_name.IsEmpty() || !TQ_AddLanguageCode(file_name)) {
+    TQRecordError<TQErrorText>(this,
+                               "the module \"" + module_name + "\" names no file of texts: it has 1 to 6 characters");
+    return TQSuccess::Failure();
+  }
+  if (SetResourceFile(TQ_OpenResourceFile(file_name))) return TQSuccess::Ok();
+  TQRecordError<TQErrorText>(this, "the texts of the module \"" + module_name + "\" are missing or damaged");
+  return TQSuccess::Failure();
 }
 
 TQSuccess TQAgentContext::CreateDefaultResource() { return CreateResource({}); }

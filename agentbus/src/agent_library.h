@@ -21,7 +21,7 @@ inline constexpr EntryPoint<decltype(InitDynamicAgent)> kInitAgent{"InitDynamicA
 inline constexpr EntryPoint<decltype(GetDynamicProcessMessage)> kGetProcessFunction{"_GetDynamicProcessMessage@4"};
 inline constexpr EntryPoint<decltype(ReleaseDynamicAgent)> kReleaseAgent{"ReleaseDynamicAgent"};
 
-// Null when it does not load. The loader's reason, which names the file, is then recorded against the owner.
-std::unique_ptr<TQDynamicLibrary> LoadAgentLibrary(const TQString& name, TQFirst& error_owner);
+// Null when it does not load, with the loader's reason, which names the file.
+std::unique_ptr<TQDynamicLibrary> LoadAgentLibrary(const TQString& name, TQString& reason);
 
 }  // namespace tq::bus

@@ -1,11 +1,17 @@
 #include "agentbus/bus.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "agentbus/agent_context.h"
 #include "bus_settings.h"
 #include "bus_trace.h"
+#include "corekit/error.h"
 #include "corekit/process_slot.h"
+#include "line_loader.h"
+#include "os/debugging.h"
 
 using namespace tq::bus;
 
@@ -16,17 +22,47 @@ TQProcessSlot<TQListTQString> agent_lines;
 // Those that a further start has replaced, oldest first. What their agents handed out may still be in use.
 constinit std::vector<TQBus*> earlier_buses;
 
-TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines) {
+// One line on stderr, for the people who installed the plug-in.
+void RefusePlugin(const std::string& drop_in, const TQString& what) {
+  tq::os::WriteDebugText(drop_in + ": " + std::string(what.View()) + '\n');
+}
+
+TQString GetNewestError(const TQFirst& owner) {
+  const TQError* error = owner.GetErrorObject();
+  return error ? error->GetText(0) : TQString();
+}
+
+// Why an agent failed to start, as far as its context says.
+TQString DescribeStartFailure(const TQRegisteredAgent& entry) {
+  const TQAgentContext* context = entry.GetAgent()->GetContext();
+  const TQString reason = context ? GetNewestError(*context) : TQString();
+  return "the agent of the line \"" + entry.GetLine() + "\" failed to start" + (reason.IsEmpty() ? "" : ": " + reason);
+}
+
+// The line of a plug-in that fails is left out, so that the kernel's agents still start; any other stops the start.
+TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines, const auto& find_drop_in) {
   if (kTrace.IsOn()) TQGetTraceManager()->TraceBegin(kTrace.module, kTrace.type, kTrace.level);
   for (const TQString& line : lines) {
+    const std::string* drop_in = find_drop_in(line);
+    std::optional<QuietRegistration> quiet;
+    if (drop_in) quiet.emplace();
     const bool registered = bus.RegisterLine(line).IsSuccess();
     if (kTrace.IsOn()) {
       const TQString outcome = registered ? "From Bus Registered Agent: " : "ERROR From Bus Cannot register Agent: ";
       TQGetTraceManager()->TraceLine(kTrace.module, kTrace.type, kTrace.level, outcome + ">>" + line + "<<");
     }
-    if (!registered) return TQSuccess::Failure();
+    if (registered) continue;
+    if (!drop_in) return TQSuccess::Failure();
+    RefusePlugin(*drop_in, "the agent line \"" + line + "\" is left out: " + GetNewestError(bus.GetRegistry()));
   }
   return TQSuccess::Ok();
+}
+
+TQSuccess FailForNoAgent(TQBusMessage& message) {
+  const uint32_t number = message.GetAgentNumber();
+  TQRecordError<TQErrorText>(&message, number == 0 ? TQString("The message names no agent that \"Agent ID\" lists")
+                                                   : TQString("No agent has the number " + std::to_string(number)));
+  return TQSuccess::Failure(kTQNoSuchAgent);
 }
 
 // Visits the agents in order, until the visitor returns false. An agent may add, move or remove others meanwhile, so
@@ -52,20 +88,29 @@ void DeleteProcessBus() {
 
 }  // namespace
 
+const std::string* TQBus::FindDropIn(const TQString& line) const {
+  const auto found = plugin_lines_.find(line);
+  return found == plugin_lines_.end() ? nullptr : &found->second;
+}
+
 TQSuccess TQBus::RegisterAgents() {
   const TQListTQString* lines = agent_lines.Get();
   if (!lines || lines->IsEmpty()) return TraceFailure("Bus RegisterAgents: Nothing to register!");
-  if (!RegisterLines(*this, *lines)) return TQSuccess::Failure();
+  if (!RegisterLines(*this, *lines, [this](const TQString& line) { return FindDropIn(line); })) {
+    return TQSuccess::Failure();
+  }
   if (!InitEachAgent()) return TraceFailure("Bus RegisterAgents: Initialization Phase Failure...");
   if (!ManageConflicts()) return TraceFailure("Bus RegisterAgents: Conflict Management Phase Failure...");
   return TQSuccess::Ok();
 }
 
 TQSuccess TQBus::InitEachAgent() {
-  return TQSuccess::If(VisitAgents(registry_, [](TQRegisteredAgent& entry) {
+  return TQSuccess::If(VisitAgents(registry_, [this](TQRegisteredAgent& entry) {
     if (entry.Init().IsSuccess()) return true;
     kTrace.Trace("TQBus InitEachAgent: Init Failure for :" + entry.GetLine());
-    return false;
+    const std::string* drop_in = FindDropIn(entry.GetConfiguredLine());
+    if (drop_in) RefusePlugin(*drop_in, DescribeStartFailure(entry));
+    return drop_in != nullptr;
   }));
 }
 
@@ -86,7 +131,12 @@ TQSuccess TQBus::Dispatch(TQBusMessage& message) {
       return TQSuccess::If(!entry || entry->IsLoaded());
     default:
       if (!entry) entry = registry_.Reregister(message.GetAgentNumber());
-      return entry ? entry->ProcessMessage(message) : TQSuccess::Failure(kTQNoSuchAgent);
+      if (!entry) return FailForNoAgent(message);
+      if (entry->HasFailedToStart()) {
+        TQRecordError<TQErrorText>(&message, "No message is served, since " + DescribeStartFailure(*entry));
+        return TQSuccess::Failure();
+      }
+      return entry->ProcessMessage(message);
   }
 }
 
@@ -96,7 +146,13 @@ TQSuccess TQBus_Start() {
   agent_lines.Reset(std::make_unique<TQListTQString>());
   if (!TQBus_LoadAgentIds()) return TQSuccess::Failure();
   // Without the list there is nothing to register, which fails in its turn.
-  GetBusSection().GetListStringValue("AgentDll List", *agent_lines.Get());
+  std::vector<TQSettingSource> sources;
+  GetBusSection().GetListStringSources("AgentDll List", *agent_lines.Get(), sources);
+  auto source = sources.begin();
+  for (const TQString& line : *agent_lines.Get()) {
+    if (source != sources.end() && source->is_plugin) process_bus.Get()->AddPluginLine(line, source->file);
+    if (source != sources.end()) ++source;
+  }
   return process_bus.Get()->RegisterAgents();
 }
 
@@ -112,7 +168,7 @@ TQSuccess TQBus_Stop() {
 
 TQSuccess TQBus_SendMessage(TQBusMessage& message) {
   TQBus* bus = process_bus.Get();
-  return bus ? bus->Dispatch(message) : TQSuccess::Failure(kTQNoSuchAgent);
+  return bus ? bus->Dispatch(message) : FailForNoAgent(message);
 }
 
 void TQBus_FindAgentsByModule(const TQString& prefix, TQListLPTQFirst& entries) {

@@ -52,8 +52,10 @@ TQSuccess TQDynamicAgentRegistration::ProcessMessage(TQBusMessage& message) {
 
 TQSuccess TQDynamicAgentRegistration::FirstProcessMessage(TQBusMessage& message) {
   // It is still attached after a missing entry point or a refused release.
-  if (!library_) library_ = LoadAgentLibrary(implementation_library_name_, message);
+  TQString reason;
+  if (!library_) library_ = LoadAgentLibrary(implementation_library_name_, reason);
   if (!library_) {
+    TQRecordError<TQErrorText>(&message, reason);
     return TraceFailure("FirstProcessMessage: Could not load Dynamic Library: " + implementation_library_name_);
   }
   const TQString problem = BindImplementation();

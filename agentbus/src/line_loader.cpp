@@ -5,10 +5,20 @@
 #include "agent_library.h"
 #include "bus_trace.h"
 #include "corekit/diagnostics.h"
+#include "corekit/error.h"
 #include "corekit/list.h"
 
 // The wording of the traces differs between the kinds of line, down to a blank. Those who search logs rely on it.
 namespace tq::bus {
+namespace {
+
+thread_local bool is_quiet = false;
+
+}  // namespace
+
+QuietRegistration::QuietRegistration() : was_quiet_(std::exchange(is_quiet, true)) {}
+
+QuietRegistration::~QuietRegistration() { is_quiet = was_quiet_; }
 
 const LineKind& GetLineKind(const TQString& line) {
   if (line.GetAt(0) == kMultipleMarker) return kMultipleLine;
@@ -22,18 +32,23 @@ std::optional<LineLoader::Entries> LineLoader::Load(TQFirst& error_owner) {
 
   std::optional<Entries> entries;
   if (ReadLibraryName()) {
-    if (auto library = LoadAgentLibrary(library_name_, error_owner)) {
+    if (auto library = LoadAgentLibrary(library_name_, reason_)) {
       entries = kind_.is_multiple ? MakeSeveral(std::move(library)) : MakeOne(std::move(library));
     } else {
       TraceNotLoaded();
     }
   }
-  if (!entries) ShowMissingComponent();
+  if (!entries) {
+    TQRecordError<TQErrorText>(&error_owner, reason_);
+    ShowMissingComponent();
+  }
   return entries;
 }
 
 void LineLoader::ShowMissingComponent() const {
-  const TQString details = "\n\nDebug Information:\n\tDescription: " + line_ + "\n\tModule Name: " + library_name_;
+  if (is_quiet) return;
+  TQString details = "\n\nDebug Information:\n\tDescription: " + line_ + "\n\tModule Name: " + library_name_;
+  if (!reason_.IsEmpty()) details += "\n\tReason: " + reason_;
   TQShowInstallationFault("Missing or Corrupted Component", "A component is missing or is corrupted.\n\n", details);
 }
 
@@ -45,13 +60,15 @@ bool LineLoader::ReadLibraryName() {
   const std::vector<TQString> fields = ReadFields(line_, line_.View().substr(0, 1));
   if (fields.size() > kFactoryField) library_name_ = fields[kFactoryField];
   if (fields.size() > kImplementationField) return true;
+  reason_ = "the line does not close the names of its factory and its implementation with its first character";
   Trace("Bad module description for line \"" + line_ + "\".");
   return false;
 }
 
-std::optional<LineLoader::Entries> LineLoader::MakeOne(std::unique_ptr<TQDynamicLibrary> library) const {
+std::optional<LineLoader::Entries> LineLoader::MakeOne(std::unique_ptr<TQDynamicLibrary> library) {
   const auto create = kCreateAgent.FindIn(*library);
   if (!create) {
+    reason_ = library->GetHandle().GetLastErrorText();
     if (kind_.is_dynamic) {
       Trace(TQString("Could not Find") + kCreateAgent.name + " entry for specific SingleDynamic " + library_name_);
     }
@@ -59,6 +76,7 @@ std::optional<LineLoader::Entries> LineLoader::MakeOne(std::unique_ptr<TQDynamic
   }
   std::unique_ptr<TQAgentRegistration> agent(create(line_));
   if (!agent) {
+    reason_ = TQString(library->GetPath()) + ": its factory refused the line";
     Trace((kind_.is_dynamic ? ">>" + library_name_ + "<<" : line_) + " module is returned NULL AgentRegistration!");
     return std::nullopt;
   }
@@ -67,15 +85,17 @@ std::optional<LineLoader::Entries> LineLoader::MakeOne(std::unique_ptr<TQDynamic
   return entries;
 }
 
-std::optional<LineLoader::Entries> LineLoader::MakeSeveral(std::unique_ptr<TQDynamicLibrary> library) const {
+std::optional<LineLoader::Entries> LineLoader::MakeSeveral(std::unique_ptr<TQDynamicLibrary> library) {
   const auto create = kCreateAgents.FindIn(*library);
   if (!create) {
+    reason_ = library->GetHandle().GetLastErrorText();
     const TQString opening = LoadsAtOnce(line_) ? "Could not Find " : "Could not Find";
     Trace(opening + kCreateAgents.name + " entry for " + library_name_);
     return std::nullopt;
   }
   TQListLPTQFirst agents;
   create(kind_.is_dynamic ? line_ : library_name_, agents);
+  reason_ = TQString(library->GetPath()) + ": its factory gave no agent";
 
   auto shared = std::make_unique<TQSharedAgentLibrary>(std::move(library));
   Entries entries;

@@ -33,21 +33,36 @@ class LineLoader {
 
   LineLoader(const LineKind& kind, const TQString& line) : kind_(kind), line_(line) {}
 
-  // Nothing on failure, which has then been traced and shown.
+  // Nothing on failure, which has then been traced and shown, and recorded against the owner with its reason.
   std::optional<Entries> Load(TQFirst& error_owner);
 
+  // Unless the thread registers quietly.
   void ShowMissingComponent() const;
 
  private:
   bool ReadLibraryName();
-  std::optional<Entries> MakeOne(std::unique_ptr<TQDynamicLibrary> library) const;
-  std::optional<Entries> MakeSeveral(std::unique_ptr<TQDynamicLibrary> library) const;
+  std::optional<Entries> MakeOne(std::unique_ptr<TQDynamicLibrary> library);
+  std::optional<Entries> MakeSeveral(std::unique_ptr<TQDynamicLibrary> library);
   void Trace(const TQString& problem) const;
   void TraceNotLoaded() const;
 
   const LineKind& kind_;
   TQString line_;
   TQString library_name_;
+  // Why the line gave no agent, in one line that names the library's file.
+  TQString reason_;
+};
+
+// While one lives, the lines that this thread registers show no box when they fail: their caller reports the reason.
+class QuietRegistration {
+ public:
+  QuietRegistration();
+  QuietRegistration(const QuietRegistration&) = delete;
+  QuietRegistration& operator=(const QuietRegistration&) = delete;
+  ~QuietRegistration();
+
+ private:
+  bool was_quiet_;
 };
 
 }  // namespace tq::bus

@@ -4,9 +4,11 @@
 
 #include "agentbus/bus.h"
 #include "corekit/error.h"
+#include "os/environment.h"
 #include "support/fake_agent.h"
 #include "support/fake_user_context.h"
 #include "support/recorded_boxes.h"
+#include "support/sandbox.h"
 #include "support/settings.h"
 #include "support/started_application.h"
 #include "utilkit/application_parameters.h"
@@ -87,6 +89,74 @@ TEST(Application, AnAgentFindsTheUserThroughTheClientThatAsks) {
   EXPECT_TRUE(TQBus_SendMessage(request.SetOpen()).IsSuccess());
   ++user.id;
   EXPECT_FALSE(TQBus_SendMessage(request).IsSuccess());
+}
+
+// Plug-ins in two prefixes of TQ_PLUGIN_PATH, whose libraries lie beside the kernel's.
+class Plugins : public testing::Test {
+ protected:
+  static std::string DropIn(const char* prefix, const char* name) {
+    return SandboxPath(prefix) + "/lib/tqkernel/config/" + name;
+  }
+  static void AddDropIn(const char* prefix, const char* name, std::string_view toml) {
+    WriteFile(DropIn(prefix, name), "[Applications.Default.'Bus Initialization']\n" + std::string(toml));
+  }
+
+  const ScopedVariable plugin_path_{"TQ_PLUGIN_PATH", (SandboxPath("p") + ':' + SandboxPath("q")).c_str()};
+  const RecordedBoxes boxes_;
+};
+
+TEST_F(Plugins, ALineThatFailsIsLeftOutInOneLineThatNamesItsDropInAndTheKernelsAgentsStillStart) {
+  AddDropIn("p", "50-p.toml", "'AgentDll List+' = ['absent', 'wholeagent', '#agentbus#x#P##']\n'Agent ID'.P = 200");
+  testing::internal::CaptureStderr();
+  const StartedApplication application{ConfiguredAgents()};
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  ASSERT_NE(application.GetClient(), nullptr);
+  EXPECT_TRUE(TQBus_GetBus()->IsRegistered(TQBus_GetAgentId("LOV")));
+  EXPECT_TRUE(TQBus_GetBus()->IsRegistered(200));
+  EXPECT_THAT(said, testing::HasSubstr(DropIn("p", "50-p.toml") +
+                                       ": the agent line \"absent\" is left out: libabsent.so is not in "));
+  EXPECT_THAT(said, testing::HasSubstr(DropIn("p", "50-p.toml") +
+                                       ": the agent line \"wholeagent\" is left out: " + os::GetLibraryFolder() +
+                                       "/libwholeagent.so: no entry point CreateAgentRegistration\n"));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(Plugins, AnAgentThatFailedToStartAnswersWithAnErrorRecord) {
+  // The counter has no texts, so its Init fails.
+  AddDropIn("p", "50-p.toml", "'AgentDll List+' = ['counteragent']\n'Agent ID'.COUNTER = 200");
+  testing::internal::CaptureStderr();
+  const StartedApplication application{ConfiguredAgents()};
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::HasSubstr(DropIn("p", "50-p.toml") + ": the agent of the line \"counteragent\" failed to start: the " +
+                         "texts of the module \"count\" are missing or damaged\n"));
+
+  TQBusMessage request(application.GetClient(), "COUNTER");
+  ASSERT_FALSE(TQBus_SendMessage(request.SetCommand(BusCommand::Create)).IsSuccess());
+  ASSERT_NE(request.GetErrorObject(), nullptr);
+  EXPECT_EQ(request.GetErrorObject()->GetText(0),
+            "No message is served, since the agent of the line \"counteragent\" failed to start: the texts of the "
+            "module \"count\" are missing or damaged");
+}
+
+TEST_F(Plugins, ANumberThatAnotherFileGivesToAnotherAgentIsRefusedNamingBothFiles) {
+  AddDropIn("p", "50-p.toml", "'Agent ID' = { MINE = 1, OURS = 300, SHARED = 301, ALSO_SHARED = 301 }");
+  AddDropIn("q", "50-q.toml", "'Agent ID'.THEIRS = 300");
+  testing::internal::CaptureStderr();
+  const StartedApplication application{ConfiguredAgents()};
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(TQBus_GetAgentId("DAC"), 1u);
+  for (const char* refused : {"MINE", "OURS", "THEIRS"}) EXPECT_EQ(TQBus_GetAgentId(refused), 0u) << refused;
+  EXPECT_EQ(TQBus_GetAgentId("SHARED"), 301u);
+  EXPECT_EQ(TQBus_GetAgentId("ALSO_SHARED"), 301u);
+  EXPECT_THAT(said, testing::HasSubstr(DropIn("p", "50-p.toml") + ": the agent number 300 of OURS is refused, since " +
+                                       DropIn("q", "50-q.toml") + " gives it to THEIRS\n"));
+  EXPECT_THAT(said,
+              testing::HasSubstr(DropIn("q", "50-q.toml") + ": the agent number 300 of THEIRS is refused, since " +
+                                 DropIn("p", "50-p.toml") + " gives it to OURS\n"));
+  EXPECT_TRUE(TQBus_GetBus()->IsRegistered(TQBus_GetAgentId("LOV")));
 }
 
 }  // namespace

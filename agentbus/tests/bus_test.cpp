@@ -1,4 +1,5 @@
 #include "bus_fixture.h"
+#include "corekit/error.h"
 #include "support/fake_agent.h"
 
 namespace tq::test {
@@ -64,6 +65,14 @@ TEST_F(Bus, AnAgentThatIsNotThereCanOnlyBeReleasedAndQueried) {
     EXPECT_FALSE(TQBus_GetBus()->Unregister(absent).IsSuccess());
   }
   EXPECT_TRUE(HasTraced("FindAgent: Send a Msg To an Uninitialized Agent!"));
+
+  // Not silently, for whoever shows the failure.
+  for (const auto& [absent, reason] : {std::pair{"B", "No agent has the number 102"},
+                                       {"nobody", "The message names no agent that \"Agent ID\" lists"}}) {
+    TQBusMessage message(0, absent);
+    ASSERT_FALSE(TQBus_SendMessage(message.SetCreate()).IsSuccess());
+    EXPECT_EQ(message.GetErrorObject()->GetText(0), reason);
+  }
 }
 
 TEST_F(Bus, OfTwoAgentsWithOneNumberTheFrontOneIsServed) {

@@ -34,39 +34,60 @@ TEST_F(RegistrationLine, ABadOneIsTracedAndShownOnceAndLeavesNoLibraryBehind) {
   const std::string multiple = "RegistredMultipleAgentRegistration: ";
   const std::string single_dynamic = "RegistredSingleDynamicAgentRegistration: ";
   const std::string multiple_dynamic = "RegistredMultipleDynamicAgentRegistration: ";
+  const std::string none = ": its factory gave no agent";
+  const std::string refused = ": its factory refused the line";
+  const std::string no_entry = ": no entry point CreateAgentRegistration";
+  const std::string no_entries = ": no entry point CreateAgentRegistrations";
+  const std::string unclosed = "the line does not close the names of its factory and its implementation";
   const struct {
     const char* line;
     const char* module;
     std::string trace;
+    std::string reason;  // a part of it
   } cases[] = {
-      {"absent", "absent", standard + "Could not load Dynamic Library absent"},
-      {"wholeagent", "wholeagent", ""},
-      {"plainagents", "plainagents", standard + "plainagents module is returned NULL AgentRegistration!"},
-      {"@", "", ""},
-      {"@absent", "absent", multiple + "Could not load Dynamic Library absent"},
-      {"@wholeagent", "wholeagent", multiple + "Could not Find_CreateAgentRegistrations@8 entry for wholeagent"},
-      {"@plainagents", "plainagents", ""},
-      {"#agentbus#open", "agentbus", single_dynamic + "Bad module description for line \"#agentbus#open\"."},
-      {"$absent$$", "absent", single_dynamic + "Could not load Dynamic Library absent"},
+      {"absent", "absent", standard + "Could not load Dynamic Library absent", "libabsent.so is not in "},
+      {"wholeagent", "wholeagent", "", "libwholeagent.so" + no_entry},
+      {"plainagents", "plainagents", standard + "plainagents module is returned NULL AgentRegistration!",
+       "libplainagents.so" + refused},
+      {"@", "", "", ""},
+      {"@absent", "absent", multiple + "Could not load Dynamic Library absent", "libabsent.so is not in "},
+      {"@wholeagent", "wholeagent", multiple + "Could not Find_CreateAgentRegistrations@8 entry for wholeagent",
+       "libwholeagent.so" + no_entries},
+      {"@plainagents", "plainagents", "", "libplainagents.so" + none},
+      {"#agentbus#open", "agentbus", single_dynamic + "Bad module description for line \"#agentbus#open\".", unclosed},
+      {"$absent$$", "absent", single_dynamic + "Could not load Dynamic Library absent", "libabsent.so is not in "},
       {"#wholeagent##", "wholeagent",
-       single_dynamic + "Could not Find_CreateAgentRegistration@4 entry for specific SingleDynamic wholeagent"},
-      {"#agentbus#x#A#open", "agentbus", single_dynamic + ">>agentbus<< module is returned NULL AgentRegistration!"},
-      {"*", "", multiple_dynamic + "Bad module description for line \"*\"."},
-      {"*absent**", "absent", multiple_dynamic + "Could not load Dynamic Libraryabsent\"."},
-      {"*wholeagent**", "wholeagent", multiple_dynamic + "Could not Find_CreateAgentRegistrations@8 entry for"},
-      {"!wholeagent!!", "wholeagent", multiple_dynamic + "Could not Find _CreateAgentRegistrations@8 entry for"},
-      {"!agentbus!x!", "agentbus", ""},
+       single_dynamic + "Could not Find_CreateAgentRegistration@4 entry for specific SingleDynamic wholeagent",
+       "libwholeagent.so" + no_entry},
+      {"#agentbus#x#A#open", "agentbus", single_dynamic + ">>agentbus<< module is returned NULL AgentRegistration!",
+       "libagentbus.so" + refused},
+      {"*", "", multiple_dynamic + "Bad module description for line \"*\".", unclosed},
+      {"*absent**", "absent", multiple_dynamic + "Could not load Dynamic Libraryabsent\".", "libabsent.so is not in "},
+      {"*wholeagent**", "wholeagent", multiple_dynamic + "Could not Find_CreateAgentRegistrations@8 entry for",
+       "libwholeagent.so" + no_entries},
+      {"!wholeagent!!", "wholeagent", multiple_dynamic + "Could not Find _CreateAgentRegistrations@8 entry for",
+       "libwholeagent.so" + no_entries},
+      {"!agentbus!x!", "agentbus", "", "libagentbus.so" + none},
   };
   Refuse({"make one", "make several"});
-  for (const auto& [line, module, trace] : cases) {
+  for (const auto& [line, module, trace, reason] : cases) {
     SCOPED_TRACE(line);
     boxes_.shown.clear();
     EXPECT_FALSE(Start({line}).IsSuccess());
     ASSERT_THAT(boxes_.Titles(), testing::ElementsAre("Missing or Corrupted Component"));
-    EXPECT_EQ(boxes_.shown.front().text,
+    const std::string text = boxes_.shown.front().text;
+    const std::string debug_information =
+        "\n\nDebug Information:\n\tDescription: " + std::string(line) + "\n\tModule Name: " + module;
+    EXPECT_EQ(text.substr(0, text.find("\n\tReason: ")),
               "A component is missing or is corrupted.\n\nTry to run the installation kit again. \nIf the problem "
-              "persists, please contact your vendor.\n\nDebug Information:\n\tDescription: " +
-                  std::string(line) + "\n\tModule Name: " + module);
+              "persists, please contact your vendor." +
+                  debug_information);
+    if (reason.empty()) {
+      EXPECT_EQ(text.find("\n\tReason: "), std::string::npos);
+    } else {
+      EXPECT_THAT(text, testing::HasSubstr("\n\tReason: "));
+      EXPECT_THAT(text.substr(text.find("\n\tReason: ")), testing::HasSubstr(reason));
+    }
     EXPECT_TRUE(HasTraced(trace));
     EXPECT_FALSE(IsAnyLibraryLoaded());
   }

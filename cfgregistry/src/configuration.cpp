@@ -25,7 +25,7 @@ Overlay OverDefault(const char* group, const std::string& name) { return OverDef
 bool IsCalled(const Layers& layers, const std::string& application, std::string_view name) {
   if (os::CollateNoCase(application, name) == 0) return true;
   const auto definitions = layers.FindValue({Path{kApplications, application}}, lpShortNameField);
-  const auto* short_name = definitions.empty() ? nullptr : definitions.back()->as_string();
+  const auto* short_name = definitions.empty() ? nullptr : definitions.back().node->as_string();
   return short_name && os::CollateNoCase(os::FromUtf8(short_name->get()).text, name) == 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "os/debugging.h"
 #include "os/environment.h"
 #include "os/file_lock.h"
 #include "os/file_system.h"
@@ -31,16 +32,47 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
+struct DropIn {
+  std::string name;
+  std::string path;
+  Origin origin;
+  std::string base_folder;
+};
+
+// The TOML files of a folder, which need not exist.
+void ListDropIns(const std::string& folder, Origin origin, const std::string& base_folder, std::vector<DropIn>& files) {
+  const auto [names, error] = os::ListFolder(folder);
+  if (origin == Origin::Kernel) Check(error, folder);
+  for (const std::string& name : names) {
+    if (!name.starts_with('.') && name.ends_with(".toml")) {
+      files.push_back({name, os::JoinPath(folder, name), origin, base_folder});
+    }
+  }
+}
+
+// The kernel's and those of each plug-in folder, in the order of their names; of two with one name, the kernel's
+// first, then in the order of the folders.
+std::vector<DropIn> ListDropIns() {
+  std::vector<DropIn> files;
+  ListDropIns(GetDefaultsFolder(), Origin::Kernel, os::GetLibraryFolder(), files);
+  for (const std::string& folder : os::GetPluginFolders()) {
+    ListDropIns(os::JoinPath(folder, "config"), Origin::Plugin, folder, files);
+  }
+  std::ranges::stable_sort(files, {}, &DropIn::name);
+  return files;
+}
+
 }  // namespace
 
 Layers::Layers() {
-  const std::string folder = GetDefaultsFolder();
-  const auto [names, error] = os::ListFolder(folder);
-  Check(error, folder);
-  for (const std::string& name : names) {
-    if (name.starts_with('.') || !name.ends_with(".toml")) continue;
-    const std::string path = os::JoinPath(folder, name);
-    files_.emplace_back(path, ReadText(path));
+  for (const DropIn& file : ListDropIns()) {
+    try {
+      files_.emplace_back(file.path, ReadText(file.path), file.origin, file.base_folder);
+    } catch (const Error& error) {
+      // The kernel's own agents still start.
+      if (file.origin == Origin::Kernel) throw;
+      os::WriteDebugText(std::string(error.what()) + " (this plug-in's settings are left out)\n");
+    }
   }
   files_.emplace_back();
   RefreshUserFile();
@@ -51,7 +83,9 @@ void Layers::RefreshUserFile() {
   // A killed writer's copy of the file would otherwise wait for the next write.
   os::RemoveAbandonedDraft(path);
   std::string text = ReadText(path);
-  if (text != files_.back().GetText()) files_.back() = SettingsFile(path, std::move(text));
+  if (text != files_.back().GetText() || files_.back().GetPath().empty()) {
+    files_.back() = SettingsFile(path, std::move(text), Origin::User, os::GetLibraryFolder());
+  }
 }
 
 bool Layers::HasSection(const Overlay& overlay) const {
@@ -67,6 +101,7 @@ std::vector<std::string> Layers::ListNames(const Overlay& overlay, EntryKind kin
   for (const SettingsFile& file : files_) {
     for (const Path& path : weakest_first) {
       for (std::string& name : file.ListNames(path, kind)) {
+        if (kind == EntryKind::Value && name.ends_with(kAdditionMark)) name.resize(name.size() - kAdditionMark.size());
         if (seen.insert(FoldCase(name)).second) names.push_back(std::move(name));
       }
     }
@@ -74,15 +109,27 @@ std::vector<std::string> Layers::ListNames(const Overlay& overlay, EntryKind kin
   return names;
 }
 
-std::vector<const toml::node*> Layers::FindValue(const Overlay& overlay, std::string_view name) const {
-  std::vector<const toml::node*> definitions;
+std::vector<Definition> Layers::FindValue(const Overlay& overlay, std::string_view name, bool is_list) const {
+  std::vector<Definition> definitions;
+  std::vector<Definition> additions;
   for (const Path& path : overlay) {
-    if (const toml::node* own = files_.back().FindValue(path, name)) return {own};
-    for (const SettingsFile& file : std::span(files_).first(files_.size() - 1)) {
-      if (const toml::node* shipped = file.FindValue(path, name)) definitions.push_back(shipped);
+    // Those of a weaker section come first.
+    std::vector<Definition> added_here;
+    for (const SettingsFile& file : is_list ? std::span(files_) : std::span<const SettingsFile>()) {
+      if (const toml::node* added = file.FindValue(path, name, /*addition=*/true)) added_here.push_back({added, &file});
+    }
+    additions.insert(additions.begin(), added_here.begin(), added_here.end());
+
+    if (const toml::node* own = files_.back().FindValue(path, name)) {
+      definitions.push_back({own, &files_.back()});
+    } else {
+      for (const SettingsFile& file : std::span(files_).first(files_.size() - 1)) {
+        if (const toml::node* shipped = file.FindValue(path, name)) definitions.push_back({shipped, &file});
+      }
     }
     if (!definitions.empty()) break;
   }
+  definitions.insert(definitions.end(), additions.begin(), additions.end());
   return definitions;
 }
 

@@ -14,7 +14,7 @@
 namespace tq::config {
 namespace {
 
-using Definitions = std::vector<const toml::node*>;
+using Definitions = std::vector<Definition>;
 
 uint32_t ToNumber(const toml::node& node) {
   if (const auto* flag = node.as_boolean()) return flag->get() ? 1 : 0;
@@ -37,29 +37,36 @@ TQString ToText(const toml::node& node) {
   return TQString(converted.text);
 }
 
-// The lists of several files are joined.
-std::vector<TQString> ToList(const Definitions& definitions) {
-  std::vector<TQString> texts;
-  for (const toml::node* node : definitions) {
+TQSettingSource ToSource(const SettingsFile& file) { return {file.GetPath(), file.GetOrigin() == Origin::Plugin}; }
+
+// The lists of several files are joined. Nothing is appended when one of them is not a list of texts.
+void ToList(const Definitions& definitions, TQListTQString& texts, std::vector<TQSettingSource>* sources) {
+  std::vector<std::pair<TQString, const SettingsFile*>> read;
+  for (const auto& [node, file] : definitions) {
     if (!node->is_array()) throw ErrorAt(node->source(), "a list of texts is expected");
-    for (const toml::node& element : *node->as_array()) texts.push_back(ToText(element));
+    for (const toml::node& element : *node->as_array()) read.emplace_back(ToText(element), file);
   }
-  return texts;
+  for (const auto& [text, file] : read) {
+    texts.AddTail(text);
+    if (sources) sources->push_back(ToSource(*file));
+  }
 }
 
-// A path is no text of the kernel's: its bytes go to the disk as the file has them.
-TQDirectory ToDirectory(const toml::node& node) {
+// A path is no text of the kernel's: its bytes go to the disk as the file has them. A relative one starts at the
+// folder of the libraries that the file came with.
+TQDirectory ToDirectory(const Definition& definition) {
+  const toml::node& node = *definition.node;
   std::string path = os::NormalizeSeparators(ToUtf8Text(node));
-  if (!path.starts_with(os::kSeparator)) path = os::JoinPath(os::GetLibraryFolder(), path);
+  if (!path.starts_with(os::kSeparator)) path = os::JoinPath(definition.file->GetBaseFolder(), path);
   const std::unique_ptr<TQDirectory> directory(TQFileManager().CreateDirectoryFromPath(TQString(path), false));
   if (!directory) throw ErrorAt(node.source(), "there is no directory " + path);
   return *directory;
 }
 
 template <class Take>
-TQSuccess ReadValue(const Overlay& overlay, const TQString& name, Take take) {
+TQSuccess ReadValue(const Overlay& overlay, const TQString& name, Take take, bool is_list = false) {
   return WithRegistry([&](const Registry& registry) {
-    const Definitions definitions = registry.layers.FindValue(overlay, name.View());
+    const Definitions definitions = registry.layers.FindValue(overlay, name.View(), is_list);
     if (!definitions.empty()) take(definitions);
     return TQSuccess::If(!definitions.empty());
   });
@@ -107,21 +114,30 @@ void TQRegisterySection::GetSubSectionList(TQListTQString& names) const {
 void TQRegisterySection::GetFieldList(TQListTQString& names) const { AppendNames(paths_, EntryKind::Value, names); }
 
 TQSuccess TQRegisterySection::GetLongValue(const TQString& name, uint32_t& value) const {
-  return ReadValue(paths_, name, [&](const Definitions& found) { value = ToNumber(*found.back()); });
+  return ReadValue(paths_, name, [&](const Definitions& found) { value = ToNumber(*found.back().node); });
 }
 
 TQSuccess TQRegisterySection::GetStringValue(const TQString& name, TQString& value) const {
-  return ReadValue(paths_, name, [&](const Definitions& found) { value = ToText(*found.back()); });
+  return ReadValue(paths_, name, [&](const Definitions& found) { value = ToText(*found.back().node); });
 }
 
 TQSuccess TQRegisterySection::GetListStringValue(const TQString& name, TQListTQString& values) const {
-  return ReadValue(paths_, name, [&](const Definitions& found) {
-    for (const TQString& text : ToList(found)) values.AddTail(text);
-  });
+  return ReadValue(
+      paths_, name, [&](const Definitions& found) { ToList(found, values, nullptr); }, /*is_list=*/true);
+}
+
+TQSuccess TQRegisterySection::GetListStringSources(const TQString& name, TQListTQString& values,
+                                                   std::vector<TQSettingSource>& sources) const {
+  return ReadValue(
+      paths_, name, [&](const Definitions& found) { ToList(found, values, &sources); }, /*is_list=*/true);
+}
+
+TQSuccess TQRegisterySection::GetValueSource(const TQString& name, TQSettingSource& source) const {
+  return ReadValue(paths_, name, [&](const Definitions& found) { source = ToSource(*found.back().file); });
 }
 
 TQSuccess TQRegisterySection::GetTQDirectoryValue(const TQString& name, TQDirectory& directory) const {
-  return ReadValue(paths_, name, [&](const Definitions& found) { directory = ToDirectory(*found.back()); });
+  return ReadValue(paths_, name, [&](const Definitions& found) { directory = ToDirectory(found.back()); });
 }
 
 TQSuccess TQRegisterySection::SetLongValue(const TQString& name, uint32_t value) {

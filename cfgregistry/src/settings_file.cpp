@@ -48,7 +48,8 @@ Error ErrorAt(const toml::source_region& where, std::string_view reason) {
   return Error((where.path ? *where.path : "") + ':' + std::to_string(where.begin.line) + ": " + std::string(reason));
 }
 
-SettingsFile::SettingsFile(const std::string& path, std::string text) : text_(std::move(text)) {
+SettingsFile::SettingsFile(const std::string& path, std::string text, Origin origin, std::string base_folder)
+    : path_(path), text_(std::move(text)), origin_(origin), base_folder_(std::move(base_folder)) {
   try {
     root_ = toml::parse(text_, std::string_view(path));
   } catch (const toml::parse_error& error) {
@@ -67,10 +68,10 @@ const toml::table* SettingsFile::FindSection(PathView path) const {
   return table;
 }
 
-const toml::node* SettingsFile::FindValue(PathView path, std::string_view name) const {
+const toml::node* SettingsFile::FindValue(PathView path, std::string_view name, bool addition) const {
   const toml::table* section = FindSection(path);
   if (!section) return nullptr;
-  const auto entry = FindEntry(*section, name);
+  const auto entry = FindEntry(*section, addition ? std::string(name).append(kAdditionMark) : std::string(name));
   return entry == section->end() || entry->second.is_table() ? nullptr : &entry->second;
 }
 

@@ -58,6 +58,71 @@ TEST_F(Reading, ShippedFilesAreMergedInTheirOrderUnderTheUsers) {
   EXPECT_EQ(Listed(root, &TQRegisterySection::GetSubSectionList), "Zeta,Alpha,Mine,");
 }
 
+// Two plug-in prefixes, whose drop-ins lie in lib/tqkernel/config/.
+class DropIns : public ConfigurationFixture {
+ protected:
+  static void AddDropIn(const char* prefix, const std::string& name, std::string_view toml) {
+    WriteFile(SandboxPath(prefix) + "/lib/tqkernel/config/" + name, toml);
+  }
+
+  const ScopedDefaults defaults_{"[Configuration]\nlines = ['kernel']\nlevel = 1\n"};
+  const ScopedVariable plugin_path_{"TQ_PLUGIN_PATH", (SandboxPath("one") + ':' + SandboxPath("two")).c_str()};
+};
+
+TEST_F(DropIns, AreJoinedWithTheShippedFilesInTheOrderOfTheirNames) {
+  defaults_.AddFile("50.toml", "[Configuration]\nlines = ['shipped 50']");
+  AddDropIn("one", "60.toml", "[Configuration]\nlines = ['one 60']\nlevel = 6");
+  AddDropIn("two", "50.toml", "[Configuration]\nlines = ['two 50']\nhere = 'data'");
+  AddDropIn("two", "40.toml", "[Configuration]\n\"lines+\" = ['two 40, added']");
+  std::filesystem::create_directories(SandboxPath("two/lib/tqkernel/data"));
+
+  const TQRegisterySection root = TQCfg_GetRootSection();
+  TQListTQString lines;
+  std::vector<TQSettingSource> sources;
+  ASSERT_TRUE(root.GetListStringSources("lines", lines, sources));
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetListStringValue, "lines"),
+            "kernel,shipped 50,two 50,one 60,two 40, added,");
+  ASSERT_EQ(sources.size(), 5u);
+  EXPECT_FALSE(sources[1].is_plugin);
+  EXPECT_EQ(sources[1].file, SandboxPath("defaults/50.toml"));
+  EXPECT_TRUE(sources[2].is_plugin);
+  EXPECT_EQ(sources[2].file, SandboxPath("two/lib/tqkernel/config/50.toml"));
+  EXPECT_EQ(Number(root, "level"), 6u);
+  EXPECT_EQ(Listed(root, &TQRegisterySection::GetFieldList), "lines,level,here,");
+
+  // A relative directory starts at the plug-in's own folder.
+  TQDirectory here;
+  ASSERT_TRUE(root.GetTQDirectoryValue("here", here));
+  EXPECT_EQ(here.GetFileDescriptor().FullPath().View(), SandboxPath("two/lib/tqkernel/data"));
+}
+
+TEST_F(DropIns, AddToAListThatTheUserOrAnApplicationGivesWhole) {
+  AddDropIn("one", "50.toml",
+            "[Applications.Default]\n\"lines+\" = ['plug-in']\n[Applications.3]\n\"lines+\" = ['3 only']");
+  defaults_.AddFile("10.toml", "[Applications.Default]\nlines = ['kernel']\n[Applications.4]\nlines = ['4 alone']");
+  const auto lines_of = [](uint16_t application) {
+    ConfigurationInitialisations(application);
+    return Listed(TQCfg_GetApplicationSection(), &TQRegisterySection::GetListStringValue, "lines");
+  };
+  EXPECT_EQ(lines_of(1), "kernel,plug-in,");
+  EXPECT_EQ(lines_of(3), "kernel,plug-in,3 only,");
+  EXPECT_EQ(lines_of(4), "4 alone,");
+
+  WriteUserSettings("[Applications.Default]\nlines = ['mine']\n\"LINES+\" = ['mine, added']");
+  EXPECT_EQ(lines_of(1), "mine,plug-in,mine, added,");
+}
+
+TEST_F(DropIns, OneThatIsNotTomlIsLeftOutWithALineThatNamesIt) {
+  AddDropIn("one", "50.toml", "[Configuration]\nlines = ['one']");
+  AddDropIn("two", "50.toml", "[Configuration]\nlines = [");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ConfigurationInitialisations(1));
+  EXPECT_EQ(Listed(TQCfg_GetRootSection(), &TQRegisterySection::GetListStringValue, "lines"), "kernel,one,");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex(SandboxPath("two/lib/tqkernel/config/50.toml") +
+                                    ":2: .* \\(this plug-in's settings are left out\\)\n"));
+}
+
 TEST_F(Reading, ABrokenFileStopsTheStartAndIsReportedWithItsLine) {
   for (const char* line :
        {"b = ", "[unclosed", "a = 2", "A = 2", "\"Ω\" = 1", "b = \"\xFF\"", "é = 1", "[ = 1", "b = [}"}) {

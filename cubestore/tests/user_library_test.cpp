@@ -1,5 +1,7 @@
+#include "cfgregistry/configuration.h"
 #include "function_fixture.h"
 #include "os/environment.h"
+#include "support/sandbox.h"
 #include "support/settings.h"
 #include "utilkit/dictionary.h"
 
@@ -38,6 +40,24 @@ TEST_F(UserLibraries, AddTheirFunctionsButReplaceNone) {
           {"UPPER(REVERSE(\"abc\"))", "CBA"},
           {"REVERSE(1)", TQValue()},
           {"SPACED()", "clash"}});
+}
+
+TEST_F(UserLibraries, ThoseThatADropInNamesAreFoundAsPluginsAndOneThatCannotServeIsSaidSo) {
+  const std::string drop_in = SandboxPath("plugins/lib/tqkernel/config/50-functions.toml");
+  WriteFile(SandboxPath("plugins/lib/tqkernel/libmoved_functions.so"),
+            ReadFile(os::GetLibraryFolder() + "/libexample_functions.so"));
+  WriteFile(drop_in, "[Configuration.Formulas]\n'Function Libraries+' = ['moved_functions', 'absent', 'tqldb']");
+  const ScopedVariable plugin_path("TQ_PLUGIN_PATH", SandboxPath("plugins").c_str());
+  ConfigurationRelease();  // so that the drop-in is read
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Build(), 2);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said,
+              testing::HasSubstr(drop_in + ": the function library \"absent\" is left out: libabsent.so is not in "));
+  EXPECT_THAT(said, testing::HasSubstr(drop_in + ": the function library \"tqldb\" is left out: " +
+                                       os::GetLibraryFolder() + "/libtqldb.so: no entry point OnInit\n"));
+  Expect({{"GROSS(200,10)", 220.0}});
 }
 
 TEST_F(UserLibraries, AreNotLoadedWhenTheUserForbidsIt) {

@@ -97,7 +97,8 @@ void CheckAnswerFile(const std::string& path) {
     if (const size_t comma = question.find(','); comma != std::string_view::npos) {
       question = TrimBlanks(question.substr(comma + 1));
     }
-    const std::string_view answer = equals == std::string::npos ? "" : TrimBlanks(line.substr(equals + 1));
+    const std::string_view answer =
+        equals == std::string::npos ? "" : TrimBlanks(std::string_view(line).substr(equals + 1));
     if (equals == std::string::npos || question.empty() || answer.empty() || answer.starts_with(',')) {
       throw CommandError(path + ", line " + std::to_string(number) + ": \"" + line +
                          "\" is not of the form \"question = answer\"");

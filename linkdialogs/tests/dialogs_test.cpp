@@ -121,6 +121,35 @@ TEST_F(ConnectionDialogs, WithoutTheRightOrAnyPlaceToStoreOnlyTestIsLeft) {
   EXPECT_EQ(Stored(), "S1:a=old P1:b=old");
 }
 
+TEST_F(ConnectionDialogs, OnlyAChoiceInTheListAsksForTheRightAndWithoutItTestStaysOn) {
+  Store(Personal, "a");
+  Store(Personal, "b");
+  Right right = Right::Granted;
+  int asked = 0;
+  widgets::SetRightsSource([&](int32_t) {
+    ++asked;
+    return right;
+  });
+  Run([&](DialogDriver& dialog) {
+    asked = 0;
+    dialog.ClickHeader(kList, 0);
+    ExpectTestOutcome();
+    dialog.Click(kTest);
+    EXPECT_EQ(asked, 0);
+    dialog.Select(kList, {"b"});
+    EXPECT_EQ(asked, 1);
+  });
+
+  right = Right::Disabled;
+  Run([&](DialogDriver& dialog) {
+    for (const Strings& rows : {Strings{}, Strings{"a", "b"}, Strings{"a"}}) {
+      dialog.Select(kList, rows);
+      EXPECT_EQ(Buttons(dialog), "nedT") << rows.size();
+    }
+  });
+  widgets::SetRightsSource(nullptr);
+}
+
 TEST_F(ConnectionDialogs, DeleteAsksForEachRowUntilYesToAll) {
   for (const char* name : {"a", "b", "c", "d", "e", "f"}) Store(Shared, name);
   Run([&](DialogDriver& dialog) {
@@ -244,6 +273,20 @@ TEST_F(ConnectionDialogs, ActivatingTheDriverListWithNothingSelectedDoesNothing)
   });
   EXPECT_THAT(user_.GetMessageTexts(), IsEmpty());
   EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(ConnectionDialogs, EveryChoiceOfADriverTurnsOkOnAgain) {
+  Run([&](DialogDriver& list) {
+    user_.ExpectDialog([&](DialogDriver& dialog) {
+      for (const Strings& choice : {Strings{"ODBC drivers"}, Strings{}}) {
+        dialog.Get(kOkButton).SetEnabled(false);
+        dialog.Select(kDrivers, choice);
+        EXPECT_TRUE(dialog.IsEnabled(kOkButton)) << choice.size();
+      }
+      dialog.ClickCancel();
+    });
+    list.Click(kNew);
+  });
 }
 
 TEST(NewConnectionDialog, WithoutDriversCancelIsTheOnlyWayOut) {

@@ -169,9 +169,16 @@ class ModalRun : public testing::Test {
       return true;
     }
     bool FilterMessage(const Input& input) override { return std::holds_alternative<PointerEvent>(input.event); }
-    bool SaveLayout(TQRegisterySection&) override { return ++saves; }
+    bool SaveLayout(TQRegisterySection&) override {
+      seen = IsVisible() ? "shown" : "hidden";
+      seen += owner && owner->IsEnabled() ? ", owner on" : ", owner off";
+      seen += GetMainFrame()->IsEnabled() ? ", main on" : ", main off";
+      return ++saves;
+    }
 
     int saves = 0;
+    Frame* owner = nullptr;
+    std::string seen;  // when the layout is saved
   };
 
   ModalRun() {
@@ -189,22 +196,25 @@ class ModalRun : public testing::Test {
 TEST_F(ModalRun, EndsInAnyOfFourWaysAndAlwaysFreesItsOwners) {
   Frame owner;
   owner.Open(&main, {});
-  const std::pair<std::function<void()>, int32_t> endings[] = {
-      {[&] { UserInput::ClickTool(*frame, 5); }, 5},
-      {[&] { UserInput::Dismiss(*frame); }, C3PaneFrameWnd::kClosed},
-      {[&] { frame->DestroyWindow(); }, C3PaneFrameWnd::kNoResult},
-      {[] { /* The loop runs out, as when the application quits. */ }, C3PaneFrameWnd::kNoResult},
+  frame->owner = &owner;
+  const std::tuple<std::function<void()>, int32_t, const char*> endings[] = {
+      {[&] { UserInput::ClickTool(*frame, 5); }, 5, "hidden, owner on, main off"},
+      {[&] { UserInput::Dismiss(*frame); }, C3PaneFrameWnd::kClosed, "hidden, owner on, main off"},
+      {[&] { frame->DestroyWindow(); }, C3PaneFrameWnd::kNoResult, "shown, owner off, main off"},
+      {[] { /* The loop runs out, as when the application quits. */ }, C3PaneFrameWnd::kNoResult,
+       "hidden, owner on, main off"},
   };
-  for (const auto& ending : endings) {
+  for (const auto& [end, result, seen] : endings) {
     frame->saves = 0;
     os::PostCall([&] {
       EXPECT_FALSE(owner.IsEnabled() || main.IsEnabled());
-      ending.first();
+      end();
     });
-    EXPECT_EQ(frame->RunModal(&owner, true), ending.second);
+    EXPECT_EQ(frame->RunModal(&owner, true), result);
     EXPECT_TRUE(owner.IsEnabled() && main.IsEnabled());
     EXPECT_FALSE(frame->IsOpen());
     EXPECT_EQ(frame->saves, 1);
+    EXPECT_EQ(frame->seen, seen);
   }
 }
 

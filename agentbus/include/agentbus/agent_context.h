@@ -18,7 +18,7 @@ class TQ_EXPORT TQAgentContext : public TQFirst {
   ~TQAgentContext() override;
 
   // Opens the module's resource file in the current language. The name has 1 to 6 characters. A missing file shows a
-  // box.
+  // box. A failure is recorded against the context, with its reason.
   virtual TQSuccess CreateResource(const TQString& module_name);
   // Fails, unless a derived context knows a name.
   virtual TQSuccess CreateDefaultResource();

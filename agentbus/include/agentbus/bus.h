@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "agentbus/agent_ids.h"
 #include "agentbus/agent_registry.h"
@@ -14,10 +16,11 @@ inline constexpr uint16_t kTQNoSuchAgent = 1;
 class TQ_EXPORT TQBus : public TQFirst {
  public:
   // Registers the process's agent lines and initialises every agent. It stops at the first failure, and what was
-  // registered by then stays. Having no lines is a failure.
+  // registered by then stays. Having no lines is a failure. A plug-in's line, or its agent, that fails is left out
+  // instead, with a line on stderr, and the start goes on.
   TQSuccess RegisterAgents();
   TQSuccess RegisterLine(const TQString& line) { return registry_.Register(line); }
-  // Stops at the first failure.
+  // Stops at the first failure, but for a plug-in's agent.
   TQSuccess InitEachAgent();
   // Goes on past failures, and succeeds. The agents stay registered.
   TQSuccess ReleaseEachAgent();
@@ -33,8 +36,15 @@ class TQ_EXPORT TQBus : public TQFirst {
 
   TQAgentRegistry& GetRegistry() { return registry_; }
 
+  // Makes the line a plug-in's, which the drop-in gave.
+  void AddPluginLine(const TQString& line, const std::string& drop_in) { plugin_lines_[line] = drop_in; }
+
  private:
+  // Of a plug-in's line, the drop-in; null for any other.
+  const std::string* FindDropIn(const TQString& line) const;
+
   TQAgentRegistry registry_;
+  std::map<TQString, std::string> plugin_lines_;
 };
 
 // Makes the process's bus from "Bus Initialization" in the application's configuration. Success or not, the caller owes

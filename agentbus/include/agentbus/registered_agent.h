@@ -17,7 +17,12 @@ class TQ_EXPORT TQRegisteredAgent : public TQFirst {
   TQRegisteredAgent& operator=(const TQRegisteredAgent&) = delete;
 
   virtual TQSuccess ProcessMessage(TQBusMessage& message) { return agent_->ProcessMessage(message); }
-  virtual TQSuccess Init() { return agent_->Init(); }
+  // The bus sends no message to an agent whose last Init failed, and fails the message with an error record instead.
+  virtual TQSuccess Init() {
+    const TQSuccess result = agent_->Init();
+    has_failed_to_start_ = !result.IsSuccess();
+    return result;
+  }
   virtual TQSuccess Release() { return agent_->Release(); }
   virtual bool IsLoaded() const { return agent_->IsLoaded(); }
 
@@ -28,10 +33,12 @@ class TQ_EXPORT TQRegisteredAgent : public TQFirst {
 
   // The line that makes the agent again, with the "@" that GetLine lacks. Empty when there is none.
   const TQString& GetConfiguredLine() const { return configured_line_; }
+  bool HasFailedToStart() const { return has_failed_to_start_; }
 
  private:
   TQAgentRegistration* agent_;
   TQString configured_line_;
+  bool has_failed_to_start_ = false;
 };
 
 // Owns the agent and the library that made it.

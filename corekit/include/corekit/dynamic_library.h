@@ -13,7 +13,8 @@ class TQ_EXPORT TQLibraryHandle : public TQFirst {
  public:
   // The system's error number, or 0 when nothing has failed yet.
   int32_t GetLastError() const { return error_.code.value(); }
-  // The reason in the loader's words, such as the dependency that is missing.
+  // The reason in one line, which names the file: the loader's words, such as the dependency that is missing, or the
+  // folders in which it was looked for.
   TQString GetLastErrorText() const;
 
  private:
@@ -23,8 +24,9 @@ class TQ_EXPORT TQLibraryHandle : public TQFirst {
   tq::os::LoaderError error_;
 };
 
-// A library that is loaded at run time. The names "x" and "x.dll" both mean libx.so. A relative name starts from the
-// program directory, and a bare name that is not there is left to the system's search.
+// A library that is loaded at run time. The names "x" and "x.dll" both mean libx.so. A bare name is looked for in the
+// program directory, then in the plug-in folders (os::GetPluginFolders), and then left to the system's search. A
+// relative path starts from the program directory.
 //
 // The object enters the process's list, and TQBaseStop deletes whatever is still on that list. So create it with new,
 // or be done with it before the stop.
@@ -40,6 +42,8 @@ class TQ_EXPORT TQDynamicLibrary : public TQFirst {
 
   bool IsLoaded() const { return handle_.module_.IsLoaded(); }
   const TQString& GetName() const { return name_; }
+  // Where it was found; empty while it is not loaded.
+  const std::string& GetPath() const { return handle_.module_.GetPath(); }
   const TQLibraryHandle& GetHandle() const { return handle_; }
 
   // Null unless the library is loaded and itself exports the name, with C linkage. "_Name@4" means "Name".

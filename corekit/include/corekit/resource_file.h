@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "corekit/directory.h"
 #include "corekit/first.h"
@@ -34,16 +35,19 @@ class TQ_EXPORT TQResourceFile : public TQFirst {
 
   State GetState() const { return state_; }
   const TQModuleHolder* GetModule() const { return &module_; }
+  // Why the last Open failed, in one line that names the file.
+  const std::string& GetProblem() const { return problem_; }
 
  private:
   TQDirectory directory_;
   TQString base_name_;
   TQModuleHolder module_;
   State state_ = State::Closed;
+  std::string problem_;
 };
 
-// Opens a file of the current language's directory, for the caller to own. When that fails it tells the user so, and
-// gives null.
+// Opens a file of the current language's directory or, when that lacks it, of the same folder below each plug-in folder
+// (os::GetPluginFolders), for the caller to own. When that fails it tells the user why, and gives null.
 TQ_EXPORT TQResourceFile* TQ_OpenResourceFile(const TQString& base_name);
 
 // Opens a component's resource file in the current language, and makes the TQMessageCatalogue that reads from it. The

@@ -1,10 +1,14 @@
 #include "corekit/dynamic_library.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "corekit/process_slot.h"
 #include "file_names/directories.h"
+#include "os/environment.h"
 #include "startup/services.h"
 
 namespace {
@@ -25,9 +29,12 @@ constexpr auto kNumberedEntryPoints = std::to_array<NumberedEntryPoint>({
 
 TQProcessSlot<TQDynamicLibraryList> process_list;
 
-tq::os::LoaderError MissingEntryPoint(const TQString& library, std::string_view entry_point) {
+// In the words of the headers, which do not decorate a name as "_Name@4".
+tq::os::LoaderError MissingEntryPoint(const tq::os::Library& library, std::string_view entry_point) {
+  const size_t at = entry_point.find('@');
+  if (entry_point.starts_with('_') && at != std::string_view::npos) entry_point = entry_point.substr(1, at - 1);
   return {make_error_code(std::errc::function_not_supported),
-          std::string(library.View()).append(": no entry point ").append(entry_point)};
+          library.GetPath() + ": no entry point " + std::string(entry_point)};
 }
 
 }  // namespace
@@ -48,8 +55,10 @@ TQSuccess TQDynamicLibrary::Load() {
   const TQString* program_directory = tq::FindRegisteredDirectory(DirectoryId::Program);
   if (!program_directory) {
     handle_.error_ = {make_error_code(std::errc::no_such_file_or_directory), "the program directory is not registered"};
-  } else if (tq::os::LoaderError error = handle_.module_.Load(name_.View(), program_directory->View())) {
-    handle_.error_ = std::move(error);
+  } else {
+    std::vector<std::string> folders{std::string(program_directory->View())};
+    std::ranges::move(tq::os::GetPluginFolders(), std::back_inserter(folders));
+    if (tq::os::LoaderError error = handle_.module_.Load(name_.View(), folders)) handle_.error_ = std::move(error);
   }
   return TQSuccess::If(IsLoaded());
 }
@@ -65,7 +74,7 @@ TQSuccess TQDynamicLibrary::Free() {
 
 void* TQDynamicLibrary::GetProcAddress(const TQString& name) {
   void* address = handle_.module_.FindEntryPoint(name.View());
-  if (!address && IsLoaded()) handle_.error_ = MissingEntryPoint(name_, name.View());
+  if (!address && IsLoaded()) handle_.error_ = MissingEntryPoint(handle_.module_, name.View());
   return address;
 }
 
@@ -74,7 +83,7 @@ void* TQDynamicLibrary::GetProcAddress(uint16_t ordinal) {
     if (entry_point.ordinal != ordinal) continue;
     if (void* address = handle_.module_.FindEntryPoint(entry_point.name)) return address;
   }
-  if (IsLoaded()) handle_.error_ = MissingEntryPoint(name_, std::to_string(ordinal));
+  if (IsLoaded()) handle_.error_ = MissingEntryPoint(handle_.module_, std::to_string(ordinal));
   return nullptr;
 }
 

@@ -1,16 +1,56 @@
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "corekit/diagnostics.h"
+#include "corekit/directory.h"
+#include "corekit/file_manager.h"
 #include "corekit/language.h"
 #include "corekit/message_catalogue.h"
 #include "corekit/resource_file.h"
 #include "corekit/trace.h"
+#include "os/environment.h"
+#include "os/file_system.h"
+#include "os/path.h"
+#include "os/string_table.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr TQTraceChannel kLoadTrace{TraceModule::Debug, 0, 0};
+
+// The language's own folder, and then the folder in each plug-in folder that lies where it lies among the kernel's.
+std::vector<std::string> ListTextFolders(const TQDirectory& directory) {
+  const std::string own = tq::os::NormalizeSeparators(directory.GetFileDescriptor().FullPath().View());
+  fs::path below = fs::path(own).lexically_relative(tq::os::GetLibraryFolder());
+  if (below.empty() || *below.begin() == "..") below = "language";
+  std::vector<std::string> folders{own};
+  for (const std::string& plugins : tq::os::GetPluginFolders()) folders.push_back(fs::path(plugins) / below);
+  return folders;
+}
+
+// The file in the first folder that has it, else in the language's own, which then fails to open.
+std::unique_ptr<TQResourceFile> PlaceResourceFile(const TQDirectory& directory, const TQString& base_name,
+                                                  std::string& reason) {
+  const std::string file_name = std::string(base_name.View()).append(tq::os::kStringTableExtension);
+  const std::vector<std::string> folders = ListTextFolders(directory);
+  const auto found = std::ranges::find_if(
+      folders, [&](const std::string& folder) { return tq::os::Exists(tq::os::JoinPath(folder, file_name)); });
+  if (found == folders.end()) {
+    reason = file_name + " is in none of the folders " + folders.front();
+    for (const std::string& folder : std::span(folders).subspan(1)) reason.append(", ").append(folder);
+  } else if (found != folders.begin()) {
+    const std::unique_ptr<TQDirectory> plugin(TQFileManager().CreateDirectoryFromPath(TQString(*found), false));
+    if (plugin) return std::make_unique<TQResourceFile>(*plugin, base_name);
+  }
+  return std::make_unique<TQResourceFile>(directory, base_name);
+}
 
 std::optional<TQString> GetFileName(TQString base_name) {
   if (base_name.IsEmpty() || !TQ_AddLanguageCode(base_name)) return std::nullopt;
@@ -29,14 +69,16 @@ TQResourceFile* TQ_OpenResourceFile(const TQString& base_name) {
     kLoadTrace.Trace("Cannot find Language Directory!\n ");
     return nullptr;
   }
-  auto file = std::make_unique<TQResourceFile>(*directory, base_name);
+  std::string reason;
+  auto file = PlaceResourceFile(*directory, base_name, reason);
   if (file && file->Open().IsSuccess()) return file.release();
+  if (reason.empty() && file) reason = file->GetProblem();
 
   kLoadTrace.Trace(file ? "Cannot Open Resource File: " : "Cannot find Resource File: ");
   kLoadTrace.Trace(base_name);
   kLoadTrace.Trace("\n");
   TQShowInstallationFault("Missing or Corrupted Resource", "A resource component is missing or is corrupted.\n\n",
-                          "\n\nFile Information:\n\tFile Name: " + base_name);
+                          "\n\nFile Information:\n\tFile Name: " + base_name + "\n\tReason: " + TQString(reason));
   return nullptr;
 }
 

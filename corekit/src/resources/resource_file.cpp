@@ -45,10 +45,10 @@ TQSuccess TQResourceFile::Open() {
   if (!file) return TQSuccess::Failure();
 
   const std::string path = tq::os::NormalizeSeparators(file->FullPath().View()).append(tq::os::kStringTableExtension);
-  std::string problem;
-  module_.SetHandle(tq::os::StringTable::Load(path, &problem));
+  problem_.clear();
+  module_.SetHandle(tq::os::StringTable::Load(path, &problem_));
   state_ = module_.GetHandle() ? State::Open : State::Failed;
-  if (state_ == State::Failed) kTQFaultTrace.Trace(problem.c_str());
+  if (state_ == State::Failed) kTQFaultTrace.Trace(problem_.c_str());
   return TQSuccess::If(state_ == State::Open);
 }
 

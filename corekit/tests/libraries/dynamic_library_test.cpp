@@ -39,6 +39,7 @@ TEST_F(DynamicLibrary, OffersItsOwnEntryPointsOnly) {
   EXPECT_EQ(library.GetProcAddress(1), nullptr);
   EXPECT_EQ(library.GetProcAddress("malloc"), nullptr);
   EXPECT_NE(library.GetHandle().GetLastError(), 0);
+  EXPECT_EQ(std::string(library.GetHandle().GetLastErrorText().View()), library.GetPath() + ": no entry point malloc");
 }
 
 TEST_F(DynamicLibrary, SaysWhyItDidNotLoad) {
@@ -49,6 +50,23 @@ TEST_F(DynamicLibrary, SaysWhyItDidNotLoad) {
   EXPECT_THAT(std::string(missing.GetHandle().GetLastErrorText()), HasSubstr("libmissing.so"));
 
   EXPECT_EQ(TQDynamicLibrary(Write("libbroken.so", "junk").FullPath(), true).GetHandle().GetLastError(), ENOEXEC);
+}
+
+TEST_F(DynamicLibrary, IsFoundInThePluginFoldersAfterTheProgramDirectory) {
+  std::filesystem::create_directories(PathOf("first/lib/tqkernel"));
+  std::filesystem::create_directories(PathOf("second/lib/tqkernel"));
+  std::filesystem::copy(os::GetLibraryFolder() + "/libsampleplugin.so", PathOf("second/lib/tqkernel/libmoved.so"));
+  std::filesystem::copy(os::GetLibraryFolder() + "/libsampleplugin.so",
+                        PathOf("second/lib/tqkernel/libsampleplugin.so"));
+  const ScopedVariable plugin_path("TQ_PLUGIN_PATH", (PathOf("first") + ':' + PathOf("second")).c_str());
+
+  TQDynamicLibrary moved("moved", true);
+  EXPECT_EQ(moved.GetPath(), PathOf("second/lib/tqkernel/libmoved.so"));
+  EXPECT_EQ(TQDynamicLibrary("sampleplugin", true).GetPath(), os::GetLibraryFolder() + "/libsampleplugin.so");
+
+  const std::string missing(TQDynamicLibrary("missing", true).GetHandle().GetLastErrorText().View());
+  EXPECT_EQ(missing, "libmissing.so is not in " + os::GetLibraryFolder() + ", " + PathOf("first/lib/tqkernel") + ", " +
+                         PathOf("second/lib/tqkernel") + ", nor on the system's library path");
 }
 
 TEST_F(DynamicLibrary, IsFreedOnceAndStaysMapped) {

@@ -102,11 +102,38 @@ TEST_F(Component, ABadNameFailsQuietlyAndAMissingFileShowsTwoBoxes) {
               testing::ElementsAre("Missing or Corrupted Resource", "Initialization Error - Program terminating"));
   EXPECT_EQ(boxes_.shown[0].text,
             "A resource component is missing or is corrupted.\n\nTry to run the installation kit again. \n"
-            "If the problem persists, please contact your vendor.\n\nFile Information:\n\tFile Name: goneuk");
+            "If the problem persists, please contact your vendor.\n\nFile Information:\n\tFile Name: goneuk\n\tReason: "
+            "goneuk.strings is in none of the folders " +
+                SandboxPath());
 
   TQGetCurrLang()->SetDirectory(nullptr);
   EXPECT_EQ(TQ_OpenResourceFile("sampleuk"), nullptr);
   EXPECT_EQ(boxes_.shown.size(), 2U);
+}
+
+TEST_F(Component, IsFoundInThePluginFoldersAfterTheLanguagesOwn) {
+  WriteFile(SandboxPath("plugins/lib/tqkernel/language/sampleuk.strings"), "5 = plug-in");
+  WriteFile(SandboxPath("plugins/lib/tqkernel/language/otheruk.strings"), "5 = other");
+  const ScopedVariable plugin_path("TQ_PLUGIN_PATH", SandboxPath("plugins").c_str());
+  ASSERT_TRUE(TQLoadComponent("sample", file_, component_).IsSuccess());
+  EXPECT_EQ(TQCreateComponent(file_->GetModule(), file_->GetModule())
+                ->GetMessageTable(0)
+                ->GetText(5, MessageSource::First)
+                .View(),
+            "five");
+
+  TQResourceFile* other = TQ_OpenResourceFile("otheruk");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(TQCreateComponent(other->GetModule(), other->GetModule())
+                ->GetMessageTable(0)
+                ->GetText(5, MessageSource::First)
+                .View(),
+            "other");
+
+  EXPECT_EQ(TQ_OpenResourceFile("goneuk"), nullptr);
+  EXPECT_THAT(boxes_.shown.back().text,
+              testing::EndsWith("\tReason: goneuk.strings is in none of the folders " + SandboxPath() + ", " +
+                                SandboxPath("plugins/lib/tqkernel/language")));
 }
 
 TEST_F(Component, AResourceFileOpensOnceAndNeedsAResetAfterAFailure) {

@@ -1,6 +1,7 @@
 #include "functions/dictionary.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cfgregistry/configuration.h"
@@ -9,6 +10,7 @@
 #include "corekit/file_manager.h"
 #include "functions/builtin.h"
 #include "operators/set_operators.h"
+#include "os/debugging.h"
 #include "tqldb/user_library.h"
 #include "utilkit/dictionary.h"
 #include "utilkit/object_array.h"
@@ -21,6 +23,24 @@ bool MayLoadUserLibraries() {
   TQPrfUser_GetApplicationSection().GetSubSection("Options").GetSubSection("General").GetLongValue("LoadUserLibs",
                                                                                                    allowed);
   return allowed != 0;
+}
+
+// The libraries that plug-ins name in their drop-ins, each with its drop-in: "Function Libraries" of
+// [Configuration.Formulas], found as any plug-in is.
+std::vector<std::pair<TQString, TQSettingSource>> ListNamedLibraries() {
+  TQListTQString names;
+  std::vector<TQSettingSource> sources;
+  TQCfg_GetRootSection().GetSubSection("Formulas").GetListStringSources("Function Libraries", names, sources);
+  std::vector<std::pair<TQString, TQSettingSource>> libraries;
+  auto source = sources.begin();
+  for (const TQString& name : names) libraries.emplace_back(name, *source++);
+  return libraries;
+}
+
+// A named library that cannot serve is said so in one line: the user meant it to be there.
+void RefuseLibrary(const TQSettingSource& source, const TQString& name, const TQDynamicLibrary& library) {
+  tq::os::WriteDebugText(source.file + ": the function library \"" + std::string(name.View()) +
+                         "\" is left out: " + std::string(library.GetHandle().GetLastErrorText().View()) + '\n');
 }
 
 std::vector<TQString> ListUserLibraries() {
@@ -74,12 +94,22 @@ void EnterBuiltinFunctions(TQFunctionDictionary& functions) {
 TQSuccess BuildFunctionDictionary(TQFunctionDictionary& functions, TQDictionaryLPTQFirst& libraries) {
   EnterBuiltinFunctions(functions);
   if (!MayLoadUserLibraries()) return TQSuccess::Ok();
+  const auto enter = [&](std::unique_ptr<TQDynamicLibrary> library, decltype(OnInit)& on_init) {
+    EnterUserFunctions(functions, on_init);
+    const TQString path(library->GetPath());
+    if (TQFirst* kept = nullptr; !libraries.Lookup(path, kept)) libraries.SetAt(path, library.release());
+  };
   for (const TQString& path : ListUserLibraries()) {
     auto library = std::make_unique<TQDynamicLibrary>(path, /*load_now=*/true);
-    auto* on_init = library->GetFunction<decltype(OnInit)>("OnInit");
-    if (!on_init) continue;
-    EnterUserFunctions(functions, *on_init);
-    if (TQFirst* kept = nullptr; !libraries.Lookup(path, kept)) libraries.SetAt(path, library.release());
+    if (auto* on_init = library->GetFunction<decltype(OnInit)>("OnInit")) enter(std::move(library), *on_init);
+  }
+  for (const auto& [name, source] : ListNamedLibraries()) {
+    auto library = std::make_unique<TQDynamicLibrary>(name, /*load_now=*/true);
+    if (auto* on_init = library->GetFunction<decltype(OnInit)>("OnInit")) {
+      enter(std::move(library), *on_init);
+    } else {
+      RefuseLibrary(source, name, *library);
+    }
   }
   return TQSuccess::Ok();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "corekit/success.h"
 #include "linkdialogs/connection_fields.h"
@@ -59,7 +60,10 @@ class TQ_EXPORT TQConnectionListDialog : public tq::widgets::Dialog {
   void OnListEvent(const tq::widgets::Event& event);
 
   void FillList();
-  void UpdateButtons();
+  // Known from the opening on, or from the first edit without it.
+  uint16_t GetAllowedKinds();
+  // Also when the dialog itself has changed the selection.
+  void OnSelectionChanged();
   TQConnectEntry& GetEntry(tq::widgets::Item row) const;
   TQConnectEntry* GetSelectedEntry() const;
 
@@ -75,6 +79,7 @@ class TQ_EXPORT TQConnectionListDialog : public tq::widgets::Dialog {
   TQListLPTQFirst& entries_;
   std::unique_ptr<TQSqlManagerRequest> sql_;
   const TQConnectEntry* edited_ = nullptr;
+  std::optional<uint16_t> allowed_kinds_;
 
   tq::widgets::RowModel rows_;
   tq::widgets::Picture picture_{*this, kPicture};

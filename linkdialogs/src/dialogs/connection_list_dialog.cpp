@@ -58,6 +58,9 @@ void FillSelection(TQConnectionSelection& selection, const TQConnectEntry& entry
   selection.SetRdbms(entry.GetRdbms());
 }
 
+// Only these two answers take the commands that change connections away.
+bool MayChange(Right right) { return right != Right::Disabled && right != Right::Hidden; }
+
 Answer AskToDelete(Window* parent, const TQConnectEntry& entry, bool is_one_of_several) {
   return ShowMessage({.title = LoadText(Text::MessageTitle),
                       .text = FormatText(Text::ConfirmDeletion, entry.GetLogName()),
@@ -115,7 +118,18 @@ bool TQConnectionListDialog::OnOpen() {
                     {.title = LoadText(Text::RdbmsColumn), .share = 26}});
   if (own_stores_ && !own_stores_->Open()) return false;
   FillList();
-  UpdateButtons();
+  allowed_kinds_ = tq::GetAllowedKinds(entries_, client_);
+  // The first row has just been selected.
+  OnSelectionChanged();
+  if (rows_.GetItemCount() == 0) {
+    for (Button* button : {&edit_, &delete_, &test_}) button->SetEnabled(false);
+  }
+
+  const Right right = tq::GetRightToChange(client_);
+  for (Button* button : {&new_, &edit_, &delete_}) {
+    if (right == Right::Hidden) button->SetVisible(false);
+    if (right == Right::Disabled || *allowed_kinds_ == 0) button->SetEnabled(false);
+  }
   return true;
 }
 
@@ -133,18 +147,17 @@ void TQConnectionListDialog::FillList() {
   list_.Select(0);
 }
 
-void TQConnectionListDialog::UpdateButtons() {
-  const Right right = tq::GetRightToChange(client_);
-  const bool may_change = right == Right::Granted && tq::GetAllowedKinds(entries_, client_) != 0;
+uint16_t TQConnectionListDialog::GetAllowedKinds() {
+  if (!allowed_kinds_) allowed_kinds_ = tq::GetAllowedKinds(entries_, client_);
+  return *allowed_kinds_;
+}
+
+// Those who can change nothing keep the buttons as the dialog opened with them, and so can test any connection.
+void TQConnectionListDialog::OnSelectionChanged() {
+  if (GetAllowedKinds() == 0 || !MayChange(tq::GetRightToChange(client_))) return;
   const TQConnectEntry* entry = GetSelectedEntry();
   const bool is_one_writable = list_.GetSelection().size() == 1 && !entry->IsReadOnly();
-
-  for (Button* button : {&new_, &edit_, &delete_}) button->SetVisible(right != Right::Hidden);
-  new_.SetEnabled(may_change);
-  edit_.SetEnabled(may_change && is_one_writable);
-  delete_.SetEnabled(may_change && is_one_writable);
-  // Those who can change nothing can test anything.
-  test_.SetEnabled(may_change ? is_one_writable : entry != nullptr);
+  for (Button* button : {&edit_, &test_, &delete_}) button->SetEnabled(is_one_writable);
 }
 
 TQConnectEntry& TQConnectionListDialog::GetEntry(Item row) const {
@@ -165,7 +178,6 @@ bool TQConnectionListDialog::OnEvent(const Event& event) {
   } else {
     OnClick(event.control);
   }
-  UpdateButtons();
   return true;
 }
 
@@ -178,10 +190,22 @@ void TQConnectionListDialog::OnClick(ControlId button) {
 }
 
 void TQConnectionListDialog::OnListEvent(const Event& event) {
-  if (event.code == EventCode::HeaderClicked) rows_.SortByColumn(event.column);
-  if (tq::GetRightToChange(client_) != Right::Granted) return;
-  if (event.code == EventCode::ItemActivated) EditSelected();
-  if (event.code == EventCode::KeyPressed && event.key == Key::Delete) DeleteSelected();
+  switch (event.code) {
+    case EventCode::SelectionChanged:
+      OnSelectionChanged();
+      break;
+    case EventCode::HeaderClicked:
+      rows_.SortByColumn(event.column);
+      break;
+    case EventCode::ItemActivated:
+      if (GetSelectedEntry() && MayChange(tq::GetRightToChange(client_))) EditSelected();
+      break;
+    case EventCode::KeyPressed:
+      if (event.key == Key::Delete && MayChange(tq::GetRightToChange(client_))) DeleteSelected();
+      break;
+    default:
+      break;
+  }
 }
 
 void TQConnectionListDialog::Accept() {
@@ -195,11 +219,12 @@ void TQConnectionListDialog::Accept() {
 }
 
 void TQConnectionListDialog::CreateConnection() {
-  TQNewConnectionDialog dialog(this, this, sql_->GetManager(), tq::GetAllowedKinds(entries_, client_), nullptr);
+  TQNewConnectionDialog dialog(this, this, sql_->GetManager(), GetAllowedKinds(), nullptr);
   if (dialog.DoModal() != DialogResult::Ok) return;
   TQConnectEntry& entry = tq::AppendEntry(entries_, {});
   dialog.GetResult(entry);
   list_.Select(rows_.Append(MakeRow(entry, GetDriverName(entry))));
+  OnSelectionChanged();
 }
 
 void TQConnectionListDialog::EditSelected() {
@@ -230,6 +255,7 @@ void TQConnectionListDialog::DeleteSelected() {
     ++removed;
     tq::DeleteConnection(entries_, entry);
   }
+  if (removed > 0) OnSelectionChanged();
 }
 
 void TQConnectionListDialog::TestSelected() {
@@ -246,7 +272,7 @@ TQSuccess TQConnectionListDialog::EditEntry(TQConnectEntry& entry) {
   using Purpose = TQConnectionOptions::Purpose;
   const TQConnectionOptions options{
       .is_name_free = std::bind_front(&TQConnectionListDialog::CheckName, this),
-      .allowed_kinds = tq::GetAllowedKinds(entries_, client_),
+      .allowed_kinds = GetAllowedKinds(),
       .purpose = entry.GetState() == ConnectionState::New ? Purpose::New : Purpose::Existing};
   TQConnectionFields fields = tq::GetFields(entry);
   edited_ = &entry;

@@ -60,12 +60,14 @@ bool TQNewConnectionDialog::OnOpen() {
                    {cancel_, Text::Cancel},
                    {help_, Text::Help}});
   rows_.Assign(ListDrivers());
-  ok_.SetEnabled(rows_.GetItemCount() > 0);
+  if (rows_.GetItemCount() == 0) ok_.SetEnabled(false);
   return true;
 }
 
 bool TQNewConnectionDialog::OnEvent(const Event& event) {
   if (event.Is(kDriverList, EventCode::ChoiceChanged)) {
+    // Each choice turns OK on again, as long as there are drivers to choose from.
+    if (rows_.GetItemCount() > 0) ok_.SetEnabled(true);
     rdbms_.SetText(std::string(GetSelectedDriver().rdbms.View()));
   } else if (event.IsClickOn(kOkButton)) {
     Accept();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "cfgregistry/configuration.h"
 #include "paneshell/browser_form.h"
@@ -40,8 +41,10 @@ class DisabledScope {
   }
   DisabledScope(const DisabledScope&) = delete;
   DisabledScope& operator=(const DisabledScope&) = delete;
-  ~DisabledScope() {
-    if (frame_) frame_->SetEnabled(true);
+  ~DisabledScope() { End(); }
+
+  void End() {
+    if (frame_) std::exchange(frame_, nullptr)->SetEnabled(true);
   }
 
  private:
@@ -113,14 +116,20 @@ int32_t C3PaneFrameWnd::RunModal(Window* parent, bool disable_owner) {
   Window* owner = parent ? parent : GetMainFrame();
   if (owner == this) owner = nullptr;
   const DisabledScope disabled_top(disable_owner ? GetTopOwner(owner) : nullptr);
-  const DisabledScope disabled_owner(disable_owner ? owner : nullptr);
+  DisabledScope disabled_owner(disable_owner ? owner : nullptr);
 
   modal_result_ = kNoResult;
   continue_modal_ = true;
-  if (!Create("", owner)) return kNoResult;
-  in_modal_loop_ = true;
-  WaitUntil([this] { return !continue_modal_; });
-  in_modal_loop_ = false;
+  if (Create("", owner)) {
+    in_modal_loop_ = true;
+    WaitUntil([this] { return !continue_modal_; });
+    in_modal_loop_ = false;
+    if (IsOpen()) SetVisible(false);
+  } else {
+    continue_modal_ = false;
+  }
+  // The owner takes over before the window goes; the top window only after it has gone.
+  disabled_owner.End();
   if (IsOpen()) DestroyWindow();
   return modal_result_;
 }

@@ -1,5 +1,6 @@
 #include "os/environment.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,24 @@ TEST(Environment, FollowsXdgWithoutTqHome) {
   const ScopedVariable data("XDG_DATA_HOME", "relative");
   EXPECT_EQ(GetUserFolder(UserFolder::Config), SandboxPath("settings/tqkernel"));
   EXPECT_EQ(GetUserFolder(UserFolder::Data), SandboxPath("me/.local/share/tqkernel"));
+}
+
+TEST(Environment, SearchesThePluginPrefixesInTheirOrderAndRefusesTheUnsafeOnes) {
+  for (const char* prefix : {"b", "a", "data/plugins"}) fs::create_directories(SandboxPath(prefix));
+  const std::string path =
+      SandboxPath("b") + "::relative:" + SandboxPath("missing") + ':' + SandboxPath("a") + ':' + SandboxPath("b");
+  const ScopedVariable plugin_path("TQ_PLUGIN_PATH", path.c_str());
+
+  testing::internal::CaptureStderr();
+  const std::vector<std::string> folders = GetPluginFolders();
+  EXPECT_EQ(GetPluginFolders(), folders);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "TQ_PLUGIN_PATH: an empty entry is not searched, as the current folder would be\n"
+            "TQ_PLUGIN_PATH: the entry \"relative\" is not searched: only an absolute path is\n"
+            "TQ_PLUGIN_PATH: the entry \"" +
+                SandboxPath("missing") + "\" is not searched: there is no such folder\n");
+  EXPECT_THAT(folders, testing::ElementsAre(SandboxPath("b/lib/tqkernel"), SandboxPath("a/lib/tqkernel"),
+                                            SandboxPath("data/plugins/lib/tqkernel")));
 }
 
 TEST(Environment, FindsTheLibraries) { EXPECT_TRUE(fs::exists(GetLibraryFolder() + "/libos.so")); }

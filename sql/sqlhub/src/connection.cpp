@@ -62,11 +62,13 @@ TQSuccess Connection::Disconnect() {
   return Call(driver_.Disconnect);
 }
 
+// The driver is asked to disconnect whatever the real state: a second request is the driver's to ignore.
 TQSuccess Connection::DisconnectDriver() {
   const Lock lock = Guard();
   for (const auto& cursor : cursors_) cursor->CloseDriverCursor();
-  if (really_connected_.exchange(false)) Call(driver_.Disconnect);
+  Call(driver_.Disconnect);
   StampUse();
+  really_connected_ = false;
   return TQSuccess::Ok();
 }
 
@@ -92,18 +94,6 @@ std::string Connection::CollectErrors() {
 
 // The login text. When it changes, the driver's connection is somebody else's and must not be taken up again.
 
-TQSuccess Connection::ChangeLogin(auto* entry_point, const auto& argument) {
-  const Lock lock = Guard();
-  TQString before;
-  if (really_connected_) GetLogin(before);
-  const TQSuccess result = Call(entry_point, argument);
-  if (really_connected_ && result.IsSuccess()) {
-    TQString after;
-    must_reconnect_ |= !GetLogin(after) || after != before;
-  }
-  return result;
-}
-
 // Only the login text given is compared, not what the driver makes of it. An old one that cannot be read counts as
 // different.
 TQSuccess Connection::SetLogin(const TQString& login) {
@@ -116,7 +106,14 @@ TQSuccess Connection::SetLogin(const TQString& login) {
   return result;
 }
 
-TQSuccess Connection::Load(TQInArchive* archive) { return ChangeLogin(driver_.LoadConnection, archive); }
+// A definition replaces the login and the parameters together, whatever they were; the driver is not asked which of
+// them it changed.
+TQSuccess Connection::Load(TQInArchive* archive) {
+  const Lock lock = Guard();
+  const TQSuccess result = Call(driver_.LoadConnection, archive);
+  must_reconnect_ |= really_connected_ && result.IsSuccess();
+  return result;
+}
 
 TQSuccess Connection::SetUp(widgets::Window* parent, const TQString& login, TQString& new_login,
                             const TQString& parameters, TQString& new_parameters, const TQConnectionOptions& options) {

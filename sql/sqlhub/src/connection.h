@@ -91,7 +91,6 @@ class Connection final : public TQSqlConnection {
 
   void CreateHandle();
   TQSuccess ConnectDriver();
-  TQSuccess ChangeLogin(auto* entry_point, const auto& argument);
   bool HasTimedOut() const;
   void StampUse();
   std::string CollectErrors();

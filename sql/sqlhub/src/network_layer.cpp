@@ -24,8 +24,9 @@ TQSuccess NetworkLayer::Load() {
 
   library_ = std::make_unique<TQDynamicLibrary>(library_name, true);
   if (!library_->IsLoaded()) {
-    kLoadTrace.Trace(library_->GetHandle().GetLastErrorText());
-    return FailToLoad(LoadText(Text::DriverNotLoaded) + name_ + ',' + library_name);
+    // One line that names the layer, the library and the loader's reason.
+    return FailToLoad(LoadText(Text::DriverNotLoaded) + name_ + ',' + library_name + ": " +
+                      library_->GetHandle().GetLastErrorText());
   }
   driver_.emplace(*library_);
   if (!driver_->CanLoad()) return FailToLoad(LoadText(Text::DriverIncomplete) + name_);

@@ -103,12 +103,18 @@ void Pool::Unload(NetworkLayer& layer) {
   std::erase_if(layers_, [unloaded = &layer](const auto& candidate) { return candidate.get() == unloaded; });
 }
 
+// After each deletion the layer's connections are gone through again from the first, which the trace shows.
 void Pool::CleanUp(Status status) {
   for (const auto& layer : layers_) {
-    for (auto& connection : layer->GetConnections()) {
-      if (Tidy(*connection, status)) connection.reset();
+    NetworkLayer::Connections& connections = layer->GetConnections();
+    for (auto at = connections.begin(); at != connections.end();) {
+      if (!Tidy(**at, status)) {
+        ++at;
+        continue;
+      }
+      connections.erase(at);
+      at = connections.begin();
     }
-    std::erase(layer->GetConnections(), nullptr);
   }
 }
 

@@ -61,7 +61,6 @@ TEST_F(SqlConnection, ConnectsAnewOnceItsLoginHasChanged) {
   TQString parameters;
   const std::function<TQSuccess()> changes[] = {
       [&] { return connection->SetLogin(driver_.entered_login); },
-      [&] { return connection->Load(nullptr); },
       [&] { return connection->SetUp(nullptr, login, login, parameters, parameters, {}); },
   };
   for (const auto& change : changes) {
@@ -88,6 +87,22 @@ TEST_F(SqlConnection, ReadsTheOldLoginOnceBeforeSettingTheNewOne) {
 
   driver_.results["SetLoginConnection"] = TQSuccess::Failure();
   EXPECT_EQ(Calls(connection->SetLogin("eve")), "GetLoginConnection SetLoginConnection(eve) -> failed");
+  EXPECT_EQ(Calls(connection->Connect()), "");
+}
+
+TEST_F(SqlConnection, LoadsADefinitionWithoutAskingTheDriverAndThenConnectsAnew) {
+  driver_.notes_login_reads = true;
+  TQSqlConnection* connection = GetConnection();
+  EXPECT_EQ(Calls(connection->Load(nullptr)), "LoadConnection");
+  EXPECT_EQ(Calls(connection->Connect()), "Connect");
+
+  for (const char* login : {"ann", "bob"}) {
+    driver_.entered_login = login;
+    EXPECT_EQ(Calls(connection->Load(nullptr)), "LoadConnection");
+    EXPECT_EQ(Calls(connection->Connect()), "Disconnect Connect") << login;
+  }
+  driver_.results["LoadConnection"] = TQSuccess::Failure();
+  EXPECT_EQ(Calls(connection->Load(nullptr)), "LoadConnection -> failed");
   EXPECT_EQ(Calls(connection->Connect()), "");
 }
 

@@ -49,6 +49,7 @@ TEST_F(SqlCursor, StaysOpenInTheDriverOfAPooledConnection) {
   EXPECT_EQ(again, cursor);
   EXPECT_EQ(Calls(cursor->Open()), "FreeCursor(3)");
   EXPECT_EQ(Calls(connection->DisconnectDriver()), "CloseCursor Disconnect");
+  EXPECT_EQ(Calls(connection->DisconnectDriver()), "Disconnect");
 }
 
 TEST_F(SqlCursor, PassesItsOperationsOnToTheDriver) {

@@ -70,6 +70,24 @@ TEST_F(SqlDiagnostics, TracesConnectionsAndCursorsAtTheirModulesLevels) {
   EXPECT_THAT(trace.Text().substr(start), testing::AllOf(HasSubstr(": Connect\n"), Not(HasSubstr("ERROR"))));
 }
 
+TEST_F(SqlDiagnostics, ACleanupGoesThroughTheConnectionsAgainAfterEachDeletion) {
+  const auto count = [](const std::string& text, std::string_view line) {
+    size_t found = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++found;
+    return found;
+  };
+  const RecordedTrace trace(TraceModule::SqlHub);
+  Connect(0, "kept");
+  TQSqlConnection* released = Connect(0, "released");
+  const size_t start = trace.Text().size();
+  manager_->ReleaseConnection(released);
+  // The kept one, the released one, and the kept one again.
+  const std::string pass = trace.Text().substr(start);
+  EXPECT_EQ(count(pass, ": InCleanUp\n"), 3u);
+  EXPECT_EQ(count(pass, ": InCleanUp : After MustBeDisconnected\n"), 3u);
+  EXPECT_EQ(count(pass, ": InCleanUp : Before delete\n"), 1u);
+}
+
 TEST_F(SqlDiagnostics, EachManagerHasAnIconThatReportsThePool) {
   ScriptedUser user;
   SetLevel(kDiagnosticLevel - 1);

@@ -54,7 +54,7 @@ TEST_F(SqlManager, SaysOnceWhyALayerCannotBeLoaded) {
     const char* calls;
     const char* message;
   } cases[] = {
-      {"Missing", "", "", "The database driver could not be loaded: Missing,nowhere.dll"},
+      {"Missing", "", "", "The database driver could not be loaded: Missing,nowhere.dll: libnowhere.so is not in "},
       {"Incomplete", "", "", "The library is not a complete database driver: Incomplete"},
       {"Nameless", "", "", ""},
       {"Recording", "CreateNetworkLayer", "CreateNetworkLayer(Recording)", ""},
@@ -71,7 +71,7 @@ TEST_F(SqlManager, SaysOnceWhyALayerCannotBeLoaded) {
     TQString text;
     int32_t number = 0;
     EXPECT_EQ(manager_->GetLastMessage(state, text, number).IsSuccess(), *test.message != '\0');
-    EXPECT_EQ(text.View(), test.message);
+    EXPECT_THAT(std::string(text.View()), testing::StartsWith(test.message));
     EXPECT_FALSE(manager_->GetLastMessage(state, text, number).IsSuccess());
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,11 +27,15 @@ class TQ_EXPORT Library {
   Library& operator=(const Library&) = delete;
   ~Library() { Unload(); }
 
-  // "x" and "x.dll" both mean libx.so, while a name with ".so" is taken as it stands. A relative name starts from the
-  // folder, and a bare name that is not there is left to the system's search.
-  LoaderError Load(std::string_view name, std::string_view folder);
+  // "x" and "x.dll" both mean libx.so, while a name with ".so" is taken as it stands. A bare name is looked for in each
+  // folder in turn, and then left to the system's search; a relative path starts from the first folder. The error
+  // names the file and every folder searched, or gives the loader's reason when the file is there.
+  LoaderError Load(std::string_view name, std::span<const std::string> folders);
+  LoaderError Load(std::string_view name, const std::string& folder) { return Load(name, std::span(&folder, 1)); }
   void Unload();
   bool IsLoaded() const { return handle_ != nullptr; }
+  // Where the loaded library lies; empty when none is loaded.
+  const std::string& GetPath() const { return path_; }
 
   // Null unless the library itself exports the name; what its dependencies export does not count. The decorated
   // "_Name@4" means "Name".
@@ -38,6 +43,7 @@ class TQ_EXPORT Library {
 
  private:
   void* handle_ = nullptr;
+  std::string path_;
 };
 
 }  // namespace tq::os

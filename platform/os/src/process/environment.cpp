@@ -5,10 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string_view>
+
+#include "os/debugging.h"
+#include "os/file_system.h"
 
 namespace tq::os {
 namespace {
@@ -56,6 +62,46 @@ void CreatePrivateFolders(const fs::path& folder) {
   mkdir(folder.c_str(), S_IRWXU);
 }
 
+// Where a prefix keeps its plug-ins, as an installation of the kernel keeps its own.
+constexpr std::string_view kPrefixLibraryFolder = "lib/tqkernel";
+
+struct PluginVariables {
+  bool operator==(const PluginVariables&) const = default;
+
+  std::string plugin_path;
+  std::string own_prefix;
+};
+
+// A folder that is listed already, the kernel's own among them, is not searched twice.
+void AddPluginFolder(const fs::path& prefix, std::vector<std::string>& folders) {
+  std::error_code error;
+  const std::string folder = fs::weakly_canonical(prefix / kPrefixLibraryFolder, error);
+  if (error || folder == fs::weakly_canonical(GetLibraryFolder(), error)) return;
+  if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(folder);
+}
+
+// The refusals come in the order of the variable.
+std::vector<std::string> ListPluginFolders(std::string_view plugin_path, const fs::path& own_prefix) {
+  std::vector<std::string> folders;
+  for (size_t start = 0; !plugin_path.empty() && start <= plugin_path.size();) {
+    const size_t end = std::min(plugin_path.find(':', start), plugin_path.size());
+    const std::string_view entry = plugin_path.substr(start, end - start);
+    start = end + 1;
+    const std::string quoted = "TQ_PLUGIN_PATH: the entry \"" + std::string(entry) + '"';
+    if (entry.empty()) {
+      WriteDebugText("TQ_PLUGIN_PATH: an empty entry is not searched, as the current folder would be\n");
+    } else if (!entry.starts_with('/')) {
+      WriteDebugText(quoted + " is not searched: only an absolute path is\n");
+    } else if (!IsFolder(entry)) {
+      WriteDebugText(quoted + " is not searched: there is no such folder\n");
+    } else {
+      AddPluginFolder(entry, folders);
+    }
+  }
+  if (IsFolder(own_prefix.native())) AddPluginFolder(own_prefix, folders);
+  return folders;
+}
+
 std::string FindLibraryFolder() {
   Dl_info self{};
   dladdr(&kFolderRules, &self);
@@ -85,6 +131,23 @@ std::vector<std::string> GetProcessArguments() {
 const std::string& GetLibraryFolder() {
   static const std::string folder = FindLibraryFolder();
   return folder;
+}
+
+std::vector<std::string> GetPluginFolders() {
+  static std::mutex mutex;
+  static std::optional<PluginVariables> listed_for;
+  static std::vector<std::string> folders;
+  const PluginVariables variables{
+      GetEnvironmentVariable("TQ_PLUGIN_PATH").value_or(""),
+      Absolute(Locate(kFolderRules[static_cast<size_t>(UserFolder::Data)]) / "plugins"),
+  };
+
+  const std::scoped_lock lock(mutex);
+  if (listed_for != variables) {
+    folders = ListPluginFolders(variables.plugin_path, variables.own_prefix);
+    listed_for = variables;
+  }
+  return folders;
 }
 
 std::string GetUserFolder(UserFolder purpose) {

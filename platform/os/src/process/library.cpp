@@ -4,6 +4,7 @@
 #include <link.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -36,23 +37,53 @@ bool LiesIn(void* library, const void* address) {
          holder == own;
 }
 
+std::string LoadedPath(void* library) {
+  link_map* map = nullptr;
+  return dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map->l_name ? fs::path(map->l_name).lexically_normal() : "";
+}
+
+// The file and the folders, for a library that none of them has: "libx.so is not in /a, /b, nor on the system's path".
+std::string DescribeSearch(const fs::path& file, std::span<const std::string> folders) {
+  std::string text = file.native() + " is not in ";
+  for (const std::string& folder : folders) text.append(folder).append(", ");
+  return text.append("nor on the system's library path");
+}
+
 }  // namespace
 
-LoaderError Library::Load(std::string_view name, std::string_view folder) {
+LoaderError Library::Load(std::string_view name, std::span<const std::string> folders) {
   Unload();
   const fs::path file = ToFileName(name);
-  const std::string path = file.is_absolute() ? file.native() : JoinPath(folder, file.native());
-  const bool exists = Exists(path);
+  std::string path;
+  if (file.is_absolute()) {
+    path = file.native();
+  } else if (file.has_parent_path()) {
+    path = JoinPath(folders.empty() ? "" : folders.front(), file.native());
+  } else {
+    const auto folder =
+        std::ranges::find_if(folders, [&](const std::string& f) { return Exists(JoinPath(f, file.native())); });
+    if (folder != folders.end()) path = JoinPath(*folder, file.native());
+  }
 
   // Binding everything now turns a missing symbol into an error here, instead of an abort in the middle of some call.
-  handle_ = dlopen(exists || file.has_parent_path() ? path.c_str() : file.c_str(), RTLD_NOW | RTLD_NODELETE);
-  if (handle_) return {};
-  return {make_error_code(exists ? std::errc::executable_format_error : std::errc::no_such_file_or_directory),
-          dlerror()};
+  constexpr int kMode = RTLD_NOW | RTLD_NODELETE;
+  if (path.empty()) {
+    handle_ = dlopen(file.c_str(), kMode);
+    if (!handle_) return {make_error_code(std::errc::no_such_file_or_directory), DescribeSearch(file, folders)};
+  } else {
+    handle_ = dlopen(path.c_str(), kMode);
+    if (!handle_) {
+      return {make_error_code(Exists(path) ? std::errc::executable_format_error : std::errc::no_such_file_or_directory),
+              dlerror()};
+    }
+  }
+  path_ = LoadedPath(handle_);
+  return {};
 }
 
 void Library::Unload() {
   if (handle_) dlclose(std::exchange(handle_, nullptr));
+  path_.clear();
 }
 
 void* Library::FindEntryPoint(std::string_view name) const {

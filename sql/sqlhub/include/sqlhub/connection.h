@@ -27,7 +27,7 @@ class TQ_EXPORT TQSqlConnection : public TQFirst {
   static constexpr int32_t kNeverIdle = -1;
 
   // Connected when TQSqlIsDone(result). Takes up a driver connection that is still open, unless the login text has
-  // changed since.
+  // changed since or a definition has been loaded.
   virtual TQSuccess Connect() = 0;
   // With an idle time-out, the driver connection stays open for the next Connect.
   virtual TQSuccess Disconnect() = 0;
@@ -40,6 +40,7 @@ class TQ_EXPORT TQSqlConnection : public TQFirst {
   // By pointer, so that an object archive is not taken for the argument of the root's Save.
   using TQFirst::Save;
   virtual TQSuccess Save(TQOutArchive* archive) = 0;
+  // Loading a definition into a connection that the driver holds open makes the next Connect connect anew.
   virtual TQSuccess Load(TQInArchive* archive) = 0;
 
   virtual TQSuccess SetUp(tq::widgets::Window* parent, const TQString& login, TQString& new_login,
