@@ -182,8 +182,13 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
   os::LargeVector<Match> counts(range.count);
   const RowSpan first_codes = codes.first(first_rows.GetSize());
   const RowSpan second_codes = codes.subspan(first_rows.GetSize());
-  for (const uint32_t code : first_codes) ++counts[code - least].first_count;
-  for (const uint32_t code : second_codes) ++counts[code - least].second_count;
+  // The counters of the codes some rows ahead are asked for early, since they lie all over when the codes are many.
+  const auto count_of = [&](RowSpan side_codes, size_t i) -> Match& {
+    if (i + kRowsAhead < side_codes.size()) __builtin_prefetch(&counts[side_codes[i + kRowsAhead] - least]);
+    return counts[side_codes[i] - least];
+  };
+  for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
+  for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
   uint32_t next = 0;
   for (Match& count : counts) {
     if (count.first_count == 0 && count.second_count == 0) continue;
@@ -192,8 +197,8 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
     next += matches_.back().first_count + matches_.back().second_count;
   }
   rows_.resize(codes.size());
-  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[counts[first_codes[i] - least].first_count++] = row; });
-  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[counts[second_codes[i] - least].second_count++] = row; });
+  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(first_codes, i).first_count++] = row; });
+  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(second_codes, i).second_count++] = row; });
   return true;
 }
 
