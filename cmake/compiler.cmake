@@ -25,6 +25,16 @@ if(TQ_SANITIZERS)
   add_link_options(-fsanitize=${TQ_SANITIZERS})
 endif()
 
+if(TQ_COVERAGE)
+  # Counts are only true to the source unoptimised. gcov derives some counts from others, so a count that two threads
+  # lose makes another negative, and gcovr gives up: they count atomically, at three times the time of the tests, which
+  # is why the coverage preset gives a test longer.
+  set(CMAKE_C_FLAGS_DEBUG "-O0")
+  set(CMAKE_CXX_FLAGS_DEBUG "-O0")
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_link_options(--coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})

@@ -162,6 +162,19 @@ function(tq_check_tiers)
     endforeach()
   endforeach()
   _tq_draw_tiers("${libraries}" "${plugins}")
+  if(TQ_COVERAGE)
+    _tq_list_folders("${libraries}")
+  endif()
+endfunction()
+
+# Writes libraries.txt: each library's folder and name, one a line, by which coverage is told per library.
+function(_tq_list_folders libraries)
+  set(list "")
+  foreach(library IN LISTS libraries)
+    get_property(folder GLOBAL PROPERTY TQ_FOLDER_${library})
+    string(APPEND list "${folder} ${library}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/libraries.txt CONTENT "${list}" @ONLY)
 endfunction()
 
 # Writes tiers.md: a picture of the tiers, from the top down, with plug-ins drawn round.

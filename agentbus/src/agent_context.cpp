@@ -1,10 +1,13 @@
 #include "agentbus/agent_context.h"
 
+#include <string>
+
 #include "corekit/bus_client.h"
 #include "corekit/error.h"
 #include "corekit/language.h"
 #include "corekit/message_catalogue.h"
 #include "corekit/resource_file.h"
+#include "quiet_start.h"
 
 TQAgentContext::~TQAgentContext() {
   delete catalogue_;
@@ -18,8 +21,12 @@ TQSuccess TQAgentContext::CreateResource(const TQString& module_name) {
                                "the module \"" + module_name + "\" names no file of texts: it has 1 to 6 characters");
     return TQSuccess::Failure();
   }
-  if (SetResourceFile(TQ_OpenResourceFile(file_name))) return TQSuccess::Ok();
-  TQRecordError<TQErrorText>(this, "the texts of the module \"" + module_name + "\" are missing or damaged");
+  std::string reason;
+  if (SetResourceFile(TQ_OpenResourceFile(file_name, reason, /*show_box=*/!tq::bus::QuietStart::IsOn()))) {
+    return TQSuccess::Ok();
+  }
+  TQRecordError<TQErrorText>(
+      this, "the texts of the module \"" + module_name + "\" are missing or damaged: " + TQString(reason));
   return TQSuccess::Failure();
 }
 

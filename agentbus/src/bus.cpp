@@ -10,8 +10,8 @@
 #include "bus_trace.h"
 #include "corekit/error.h"
 #include "corekit/process_slot.h"
-#include "line_loader.h"
 #include "os/debugging.h"
+#include "quiet_start.h"
 
 using namespace tq::bus;
 
@@ -44,7 +44,7 @@ TQSuccess RegisterLines(TQBus& bus, const TQListTQString& lines, const auto& fin
   if (kTrace.IsOn()) TQGetTraceManager()->TraceBegin(kTrace.module, kTrace.type, kTrace.level);
   for (const TQString& line : lines) {
     const std::string* drop_in = find_drop_in(line);
-    std::optional<QuietRegistration> quiet;
+    std::optional<QuietStart> quiet;
     if (drop_in) quiet.emplace();
     const bool registered = bus.RegisterLine(line).IsSuccess();
     if (kTrace.IsOn()) {
@@ -106,9 +106,11 @@ TQSuccess TQBus::RegisterAgents() {
 
 TQSuccess TQBus::InitEachAgent() {
   return TQSuccess::If(VisitAgents(registry_, [this](TQRegisteredAgent& entry) {
+    const std::string* drop_in = FindDropIn(entry.GetConfiguredLine());
+    std::optional<QuietStart> quiet;
+    if (drop_in) quiet.emplace();
     if (entry.Init().IsSuccess()) return true;
     kTrace.Trace("TQBus InitEachAgent: Init Failure for :" + entry.GetLine());
-    const std::string* drop_in = FindDropIn(entry.GetConfiguredLine());
     if (drop_in) RefusePlugin(*drop_in, DescribeStartFailure(entry));
     return drop_in != nullptr;
   }));

@@ -7,19 +7,10 @@
 #include "corekit/diagnostics.h"
 #include "corekit/error.h"
 #include "corekit/list.h"
+#include "quiet_start.h"
 
 // The wording of the traces differs between the kinds of line, down to a blank. Those who search logs rely on it.
 namespace tq::bus {
-namespace {
-
-thread_local bool is_quiet = false;
-
-}  // namespace
-
-QuietRegistration::QuietRegistration() : was_quiet_(std::exchange(is_quiet, true)) {}
-
-QuietRegistration::~QuietRegistration() { is_quiet = was_quiet_; }
-
 const LineKind& GetLineKind(const TQString& line) {
   if (line.GetAt(0) == kMultipleMarker) return kMultipleLine;
   if (BeginsWithOneOf(line, kSingleDynamicMarkers)) return kSingleDynamicLine;
@@ -46,7 +37,7 @@ std::optional<LineLoader::Entries> LineLoader::Load(TQFirst& error_owner) {
 }
 
 void LineLoader::ShowMissingComponent() const {
-  if (is_quiet) return;
+  if (QuietStart::IsOn()) return;
   TQString details = "\n\nDebug Information:\n\tDescription: " + line_ + "\n\tModule Name: " + library_name_;
   if (!reason_.IsEmpty()) details += "\n\tReason: " + reason_;
   TQShowInstallationFault("Missing or Corrupted Component", "A component is missing or is corrupted.\n\n", details);

@@ -36,7 +36,7 @@ class LineLoader {
   // Nothing on failure, which has then been traced and shown, and recorded against the owner with its reason.
   std::optional<Entries> Load(TQFirst& error_owner);
 
-  // Unless the thread registers quietly.
+  // Unless the thread starts quietly (QuietStart).
   void ShowMissingComponent() const;
 
  private:
@@ -51,18 +51,6 @@ class LineLoader {
   TQString library_name_;
   // Why the line gave no agent, in one line that names the library's file.
   TQString reason_;
-};
-
-// While one lives, the lines that this thread registers show no box when they fail: their caller reports the reason.
-class QuietRegistration {
- public:
-  QuietRegistration();
-  QuietRegistration(const QuietRegistration&) = delete;
-  QuietRegistration& operator=(const QuietRegistration&) = delete;
-  ~QuietRegistration();
-
- private:
-  bool was_quiet_;
 };
 
 }  // namespace tq::bus

@@ -122,22 +122,26 @@ TEST_F(Plugins, ALineThatFailsIsLeftOutInOneLineThatNamesItsDropInAndTheKernelsA
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
-TEST_F(Plugins, AnAgentThatFailedToStartAnswersWithAnErrorRecord) {
+TEST_F(Plugins, AnAgentThatFailedToStartSaysWhyInOneLineAndAnswersWithAnErrorRecord) {
   // The counter has no texts, so its Init fails.
   AddDropIn("p", "50-p.toml", "'AgentDll List+' = ['counteragent']\n'Agent ID'.COUNTER = 200");
   testing::internal::CaptureStderr();
   const StartedApplication application{ConfiguredAgents()};
-  EXPECT_THAT(
-      testing::internal::GetCapturedStderr(),
-      testing::HasSubstr(DropIn("p", "50-p.toml") + ": the agent of the line \"counteragent\" failed to start: the " +
-                         "texts of the module \"count\" are missing or damaged\n"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string failure =
+      "the agent of the line \"counteragent\" failed to start: the texts of the module \"count\" "
+      "are missing or damaged: count.strings is in none of the folders ";
+  const std::string last_folder = ", " + SandboxPath("p") + "/lib/tqkernel/language";
+  EXPECT_THAT(said, testing::HasSubstr(DropIn("p", "50-p.toml") + ": " + failure));
+  EXPECT_THAT(said, testing::EndsWith(last_folder + '\n'));
+  EXPECT_TRUE(boxes_.shown.empty());
 
   TQBusMessage request(application.GetClient(), "COUNTER");
   ASSERT_FALSE(TQBus_SendMessage(request.SetCommand(BusCommand::Create)).IsSuccess());
   ASSERT_NE(request.GetErrorObject(), nullptr);
-  EXPECT_EQ(request.GetErrorObject()->GetText(0),
-            "No message is served, since the agent of the line \"counteragent\" failed to start: the texts of the "
-            "module \"count\" are missing or damaged");
+  const std::string answer(request.GetErrorObject()->GetText(0).View());
+  EXPECT_THAT(answer, testing::StartsWith("No message is served, since " + failure));
+  EXPECT_THAT(answer, testing::EndsWith(last_folder));
 }
 
 TEST_F(Plugins, ANumberThatAnotherFileGivesToAnotherAgentIsRefusedNamingBothFiles) {

@@ -16,6 +16,7 @@ using testing::StartsWith;
 using Reading = ConfigurationFixture;
 
 TEST_F(Reading, ValuesHaveTypesAndNamesIgnoreCase) {
+  const auto text_of_length = [](size_t length) { return '"' + std::string(length, 'x') + "\"\n"; };
   WriteUserSettings(R"([configuration."Été"]
 number = 4294967295
 minus = -1
@@ -24,15 +25,20 @@ text = "Müller €"
 huge = 4294967296
 foreign = "Ω"
 mixed = ["a", 1]
-)");
+lone = "a"
+)" + ("longest = " + text_of_length(TQString::kMaxLength)) +
+                    ("longer = " + text_of_length(TQString::kMaxLength + 1)));
   const TQRegisterySection section = TQCfg_GetRootSection().GetSubSection("\xE9T\xC9");
   EXPECT_EQ(Number(section, "NUMBER"), UINT32_MAX);
   EXPECT_EQ(Number(section, "minus"), UINT32_MAX);
   EXPECT_EQ(Number(section, "flag"), 1u);
   EXPECT_EQ(Text(section, "text"), "M\xFCller \x80");
+  EXPECT_EQ(Text(section, "longest").value_or("").size(), TQString::kMaxLength);
   for (const char* name : {"text", "huge", "absent"}) EXPECT_EQ(Number(section, name), nullopt) << name;
-  EXPECT_EQ(Listed(section, &TQRegisterySection::GetListStringValue, "mixed"), "");
-  for (const char* name : {"number", "absent", "foreign"}) EXPECT_EQ(Text(section, name), nullopt) << name;
+  for (const char* name : {"mixed", "lone"}) {
+    EXPECT_EQ(Listed(section, &TQRegisterySection::GetListStringValue, name), "") << name;
+  }
+  for (const char* name : {"number", "absent", "longer", "foreign"}) EXPECT_EQ(Text(section, name), nullopt) << name;
   EXPECT_THAT(ConfigurationLastError(), StartsWith(UserSettingsPath() + ":7: "));
 }
 

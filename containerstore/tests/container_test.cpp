@@ -93,6 +93,25 @@ TEST_F(Container, AnEmptyFileIsAnEmptyContainer) {
   EXPECT_EQ(Committed(), "data=1 ");
 }
 
+// Or it would be taken for a document whose maker was killed.
+TEST_F(Container, ANewFileIsGoneAgainWhenNothingCouldBeCommittedToIt) {
+  const auto close_on_a_full_disk = [] {
+    auto top = Create();
+    if (!top || !WriteStream(*top, "data", "1")) return false;
+    const FileSizeLimit full(0);
+    return !top->NodeCommit() && !ContainerCloseTop(top);
+  };
+  EXPECT_TRUE(close_on_a_full_disk());
+  EXPECT_FALSE(fs::exists(Path()));
+
+  // An empty file that was there before is not the container's to remove.
+  WriteFile(Path(), "");
+  EXPECT_TRUE(close_on_a_full_disk());
+  EXPECT_TRUE(fs::exists(Path()));
+  WriteStream(*Create(), "data", "2");
+  EXPECT_EQ(Committed(), "data=2 ");
+}
+
 TEST_F(Container, HasOneWriterThroughAllItsCommits) {
   auto writer = Create();
   fs::create_symlink(Path(), SandboxPath("link"));

@@ -140,6 +140,14 @@ TEST_F(StoredForm, HoldsEveryOtherKindOfColumnByteForByte) {
   EXPECT_EQ(store_.Save(), expected);
 }
 
+TEST_F(StoredForm, RefusesACallAmongTheCellsOfAColumnOfAnyType) {
+  store_.AddFrame("H", {{"s", Any}}, {{int32_t{0x12345678}}});
+  const std::string sound = store_.Save();
+  ASSERT_TRUE(store_.Load(sound));
+  EXPECT_FALSE(store_.Load(Replace(sound, Bytes("0500 78563412"), Bytes("0c00 0300 'ABS' 00000000"))));
+  EXPECT_EQ(CountNodes(), 0);
+}
+
 TEST_F(StoredForm, BringsBackEveryFrameReadyToRefresh) {
   Populate();
   std::map<std::string, Lines> rows;

@@ -106,10 +106,16 @@ class ColumnPane : public C3PaneZoneWnd {
     if (auto* choice = dynamic_cast<C3PaneChoiceItem*>(&content)) OfferTotals(*choice, column);
     if (content.GetKind() == C3PaneKind::Text) content.SetText(column.name);
     content.SetImageKind(Catalogue::GetImageKind(column.type));
-    content.SetWidth(content.Measure({}).GetWidth() + kBreathingRoom);
+    FitWidth(content);
   }
 
-  void OnChoiceSelected(C3PaneChoiceItem&) override { changed_(); }
+  // "Average of quantity" needs more room than "Sum of quantity".
+  void OnChoiceSelected(C3PaneChoiceItem& choice) override {
+    FitWidth(choice);
+    changed_();
+  }
+
+  static void FitWidth(C3PaneTextItem& content) { content.SetWidth(content.Measure({}).GetWidth() + kBreathingRoom); }
 
   static void OfferTotals(C3PaneChoiceItem& choice, const Catalogue::Entry& column) {
     if (!choice.GetEntries().empty()) return;

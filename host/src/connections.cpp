@@ -31,6 +31,11 @@ constexpr char kNetworkLayer[] = "ODBC";
 
 bool IsConnectString(const TQString& text) { return text.Find('=') != TQString::kNotFound; }
 
+bool IsEmpty(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == 0 && !error;
+}
+
 // The driver tells from the connect string alone, without reaching the database.
 TQString FindRdbms(const TQString& connect_string) {
   const TQSqlManagerRequest sql(Application::GetClient());
@@ -81,11 +86,12 @@ class StoredConnections : public TQConnectionList {
   }
 
   // The list passes over a file that it cannot read, and stops at the first record that it cannot, so a connection
-  // that is missing may lie in a damaged file.
+  // that is missing may lie in a damaged file. An empty one has lost nothing: the list makes it anew, as a missing one,
+  // and an empty file is what it leaves when the disk has no room for the first write.
   void RefuseDamage(const ConnectionFile& file) {
     const std::string path = GetPath(file);
     const std::unique_ptr<TQFileDescriptor> descriptor(TQGetFileManager()->CreateFileDescriptor(file.type));
-    if (!descriptor || !TQGetFileManager()->Exists(*descriptor)) return;
+    if (!descriptor || !TQGetFileManager()->Exists(*descriptor) || IsEmpty(path)) return;
     const TQContainerNodePtr top = ContainerOpenFile(*descriptor, ContainerMode::ReadOnly);
     const TQContainerNodePtr container = top ? top->NodeOpenChild(file.node) : nullptr;
     const TQContainerNodePtr records = container ? container->NodeOpenChild(GetSubNode(file)) : nullptr;

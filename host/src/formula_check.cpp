@@ -26,20 +26,24 @@ struct Token {
 // Thrown at the first mistake, with its description.
 struct Mistake {
   std::string text;
+  // Text after a closing bracket, which the compiler passes over.
+  bool is_ignored_text = false;
 };
 
 std::string Place(size_t at) { return "at character " + std::to_string(at + 1); }
 
 class Checker {
  public:
-  Checker(TQLDB& store, std::string_view text) : store_(store), text_(text) {}
+  // Refreshing brings the columns of a derived frame that the compiler did not find.
+  Checker(TQLDB& store, std::string_view text, bool refresh_frames)
+      : store_(store), text_(text), refresh_frames_(refresh_frames) {}
 
   void Check() {
     Read();
     if (current_.delimiter != '(' && current_.delimiter != '/') {
       throw Mistake{"a formula is one call, such as ADD(1,2), or one cell, such as sales/price[]"};
     }
-    Call();
+    Call(/*outermost=*/true);
   }
 
  private:
@@ -67,36 +71,55 @@ class Checker {
     throw Mistake{std::string("a \"") + delimiter + "\" is missing " + where};
   }
 
+  // The compiler reads nothing between a closing bracket and the next delimiter, nor anything after the formula's own
+  // closing bracket: what stands there was meant to count, as the "+1" of sales/quantity[]+1, and would not.
+  void Close(char bracket, bool outermost) {
+    Expect(bracket);
+    if (outermost && current_.start < text_.size()) {
+      throw Mistake{Quote(TQString(text_.substr(current_.start))) + " " + Place(current_.start) +
+                        " comes after the end of the formula",
+                    /*is_ignored_text=*/true};
+    }
+    if (!current_.IsEmpty()) {
+      throw Mistake{Quote(TQString(current_.text)) + " " + Place(current_.start) + " comes after the \"" + bracket +
+                        "\" that ends " + (bracket == ')' ? "a call" : "a cell"),
+                    /*is_ignored_text=*/true};
+    }
+  }
+
   void ReadUnlessAtEnd() {
     if (next_ <= text_.size()) return Read();
     current_ = {.text = {}, .start = text_.size(), .delimiter = kEnd, .delimiter_at = text_.size()};
   }
 
-  // A blank is part of the name that it stands in.
+  // A blank is part of the name that it stands in. Names may hold blanks, as "unit price", so only one at either end
+  // is taken for the mistake.
   void RefuseName(const Token& token, const std::string& unknown) const {
-    if (const size_t blank = token.text.find(' '); blank != std::string_view::npos) {
-      throw Mistake{"the blank " + Place(token.start + blank) + " makes " + Quote(TQString(token.text)) +
+    const std::string_view name = token.text;
+    if (name.starts_with(' ') || name.ends_with(' ')) {
+      const size_t blank = name.starts_with(' ') ? 0 : name.size() - 1;
+      throw Mistake{"the blank " + Place(token.start + blank) + " makes " + Quote(TQString(name)) +
                     " one name; formulas have no blanks between their parts"};
     }
     throw Mistake{unknown};
   }
 
   // Leaves the token after its closing bracket current.
-  void Call() {
-    if (current_.delimiter == '/') return Cell();
+  void Call(bool outermost = false) {
+    if (current_.delimiter == '/') return Cell(outermost);
     const Token name = current_;
     if (name.IsEmpty()) throw Mistake{"a function's name is missing " + Place(name.start)};
     if (!store_.HasFunction(TQString(name.text))) {
       RefuseName(name, "there is no function " + Quote(TQString(name.text)) + ", " + Place(name.start));
     }
     Read();
-    if (current_.IsEmpty() && current_.delimiter == ')') return Expect(')');
+    if (current_.IsEmpty() && current_.delimiter == ')') return Close(')', outermost);
     Argument();
     while (current_.delimiter == ',') {
       Read();
       Argument();
     }
-    Expect(')');
+    Close(')', outermost);
   }
 
   // Leaves the token whose delimiter follows the argument current.
@@ -114,12 +137,12 @@ class Checker {
   }
 
   // frame/column, or /column for the frame named last, and for a cell an index in brackets.
-  void Cell() {
+  void Cell(bool outermost = false) {
     Path();
     if (current_.delimiter != '[') return;
     Read();
     if (!current_.IsEmpty() && !current_.IsLiteral()) Call();
-    Expect(']');
+    Close(']', outermost);
   }
 
   void Path() {
@@ -145,16 +168,17 @@ class Checker {
     }
   }
 
-  // Brought up to date, since a derived frame makes its columns when it is refreshed.
+  // A derived frame makes its columns when it is refreshed.
   TQFrame* FindFrame(std::string_view name) const {
     TQFrame* frame = nullptr;
     if (!store_.GetFrame(TQString(name), frame, /*copy=*/false)) return nullptr;
-    if (!frame->IsValid()) frame->Refresh();
+    if (refresh_frames_ && !frame->IsValid()) frame->Refresh();
     return frame;
   }
 
   TQLDB& store_;
   std::string_view text_;
+  bool refresh_frames_;
   size_t next_ = 0;
   Token current_;
   TQFrame* path_frame_ = nullptr;
@@ -164,10 +188,19 @@ class Checker {
 
 std::string FindFormulaMistake(TQLDB& store, const TQString& text) {
   try {
-    Checker(store, text.View()).Check();
+    Checker(store, text.View(), /*refresh_frames=*/true).Check();
     return {};
   } catch (const Mistake& mistake) {
     return mistake.text;
+  }
+}
+
+std::string FindIgnoredText(TQLDB& store, const TQString& text) {
+  try {
+    Checker(store, text.View(), /*refresh_frames=*/false).Check();
+    return {};
+  } catch (const Mistake& mistake) {
+    return mistake.is_ignored_text ? mistake.text : std::string();
   }
 }
 

@@ -46,11 +46,18 @@ TQFormula* FindOwnFormula(const TQColumn& column) {
   return formula;
 }
 
-// The compiler gives no reason, so the host looks for one.
-void Compile(TQLDB& store, TQFormula& formula, const TQString& text) {
+// The compiler gives no reason, so the host looks for one. Nor does it read what follows a call's closing bracket,
+// which documents hold and so has to stay, but which nobody would write on purpose in a new formula.
+void Compile(TQLDB& store, TQFormula& formula, const TQString& text, FormulaOrigin origin) {
   if (text.IsEmpty()) throw CommandError("the formula is empty");
-  if (formula.SetText(text).IsSuccess()) return;
-  const std::string mistake = FindFormulaMistake(store, text);
+  std::string mistake;
+  if (formula.SetText(text).IsSuccess()) {
+    if (origin == FormulaOrigin::Stored) return;
+    mistake = FindIgnoredText(store, text);
+    if (mistake.empty()) return;
+  } else {
+    mistake = FindFormulaMistake(store, text);
+  }
   throw CommandError("the formula " + ToTerminal(text) + " does not compile",
                      mistake.empty() ? "check what its functions are given" : mistake);
 }
@@ -137,7 +144,7 @@ void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_tex
   } else if (!frame->GetFormula(0, formula)) {
     throw CommandError("the frame " + Quote(name) + " holds data, which a formula would replace");
   }
-  Compile(store, *formula, formula_text);
+  Compile(store, *formula, formula_text, FormulaOrigin::Given);
   const std::string failure = "the formula " + ToTerminal(formula_text) + " gives no frame";
   const TQFunctionDescriptor* function = GetCall(*formula).GetDescriptor();
   if (!function || !function->is_set_operator) throw CommandError(failure, "it calls no set operator");
@@ -145,7 +152,7 @@ void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_tex
   if (HasStaleOperand(GetCall(*formula))) throw CommandError(failure, "it would be derived from itself");
 }
 
-void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition) {
+void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition, FormulaOrigin origin) {
   // A frame hides the columns of these names, in which the set operators keep its rows.
   for (const char* hidden : {kTQIndexName, kTQIndex1Name, kTQIndex2Name}) {
     if (definition.name == hidden) {
@@ -164,7 +171,7 @@ void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn
   if (!frame.CreateColumn(spec, column) || !column->NewFormula(formula)) {
     throw CommandError("cannot create the column " + Quote(definition.name));
   }
-  Compile(store, *formula, definition.formula);
+  Compile(store, *formula, definition.formula, origin);
   // Or the frames that are derived from this one would not see the column.
   frame.Invalidate();
 }

@@ -38,9 +38,14 @@ struct ComputedColumn {
 // None when there is no such frame.
 std::vector<ComputedColumn> GetComputedColumns(TQLDB& store, const TQString& frame_name);
 
+// A formula that a user gives is refused when the store would pass over some of its text, after a closing bracket.
+// One that a document holds already is taken as it stands.
+enum class FormulaOrigin { Given, Stored };
+
 // These two replace an earlier formula, but never stored data.
 void DefineFrame(TQLDB& store, const TQString& name, const TQString& formula_text);
-void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition);
+void DefineColumn(TQLDB& store, const TQString& frame_name, const ComputedColumn& definition,
+                  FormulaOrigin origin = FormulaOrigin::Given);
 
 ColumnType ParseColumnType(std::string_view word);
 

@@ -141,7 +141,7 @@ void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& 
   const auto count = [&](int32_t row_count) { counter.Show(row_count); };
   Check(database.LoadFrame(sql, store, CheckName(frame_name, NameKind::Frame), count), database, "the query failed");
   try {
-    for (const ComputedColumn& column : computed) DefineColumn(store, frame_name, column);
+    for (const ComputedColumn& column : computed) DefineColumn(store, frame_name, column, FormulaOrigin::Stored);
   } catch (const CommandError& error) {
     throw CommandError("the result does not suit the computed columns of " + Quote(frame_name), error.what());
   }

@@ -81,6 +81,8 @@ TEST_F(Browsing, ShowsTheResultOfTheArrangementAsItChanges) {
             R"(2 rows, from PROJECTION(SORT(sales,'A',sales/city),sales/city,sales/Sum of quantity,"SUM",)"
             R"(sales/Count of city,"COUNT"))");
 
+  GetTotal(0).Select(1);  // the average, whose name is longer and shown whole
+  EXPECT_GT(GetTotal(0).GetRect().GetWidth(), GetTotal(0).Measure({}).GetWidth());
   GetTotal(0).Select(3);  // the lowest quantity
   EXPECT_THAT(ReadResult(window_.GetResult(), 3), ElementsAre("Bern|4|2", "Lyon|3|2"));
 

@@ -92,9 +92,13 @@ TEST(Host, SaysThatAConnectionFileIsDamagedAndWhere) {
 }
 
 TEST(Host, SaysThatAConnectionCouldNotBeStoredForLackOfRoom) {
-  OutputOf({"connect", "shop", "DATABASE=shop.db"});
-  const HostRun run = RunInShell("trap '' XFSZ; ulimit -f 1; " + GetHostCommand({"connect", "other", "DATABASE=x"}));
-  ExpectRefusal(run, "cannot store \"other\": the disk is full or failing: ");
+  const std::string lacking_room = "trap '' XFSZ; ulimit -f 1; ";
+  // The first connection, whose file cannot even be begun, and one more.
+  for (const char* name : {"shop", "other"}) {
+    const HostRun run = RunInShell(lacking_room + GetHostCommand({"connect", name, "DATABASE=x"}));
+    ExpectRefusal(run, "cannot store \"" + std::string(name) + "\": the disk is full or failing: ");
+    OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  }
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"show", kDocument, "none"}, "no frame \"none\""},
       {{"frame", kDocument, "new", "SORT(none)"}, "SORT(none)"},
       {{"frame", kDocument, "new", "ADD(1,2)"}, "no set operator"},
+      {{"frame", kDocument, "new", "SORT(sales),sorted"}, "\",sorted\" at character 12 comes after the end"},
       {{"frame", kDocument, "sales", "SORT(sorted)"}, "holds data"},
       {{"frame", kDocument, "sorted", "SORT(cities)"}, "from itself"},
       {{"frame", kDocument, "sorted", "SORT(UNION(cities,sales))"}, "from itself"},
@@ -147,7 +148,12 @@ TEST_F(HostDocument, SaysWhereAFormulaStopsCompiling) {
       {"MULTIPLY(sales/quantity[,2)", "a \"]\" is missing at character 25"},
       {"CONCAT(\"a,b,sales/city[])", "the text that begins at character 8 has no end"},
       {"MULTIPLY(sales/quantity[], 2)", "the blank at character 27 makes \" 2\" one name"},
+      {"MULTIPLY(sales/unit price[],2)", "the frame \"sales\" has no column \"unit price\", at character 16"},
       {"ADD(1,)", "an argument is missing at character 7"},
+      {"sales/quantity[]+1", "\"+1\" at character 17 comes after the end of the formula"},
+      {"MULTIPLY(sales/quantity[],2))", "\")\" at character 29 comes after the end of the formula"},
+      {"ADD(MULTIPLY(sales/quantity[],2)x,1)", "\"x\" at character 33 comes after the \")\" that ends a call"},
+      {"ADD(sales/quantity[]x,1)", "\"x\" at character 21 comes after the \"]\" that ends a cell"},
   };
   for (const auto& [formula, mistake] : mistakes) {
     ExpectRefusal(RunHost({"column", kDocument, "sales", "new", "long", formula}),
@@ -165,11 +171,17 @@ TEST_F(HostDocument, NamesADatabaseFileThatIsMissingAndCreatesNone) {
                 "there is no folder " + SandboxPath("lost"));
 }
 
-TEST_F(HostDocument, ReportsASaveThatFails) {
+TEST_F(HostDocument, ReportsASaveThatFailsAndLeavesNoNewDocumentBehind) {
+  const std::string lacking_room = "trap '' XFSZ; ulimit -f 1; ";
   const std::string before = ReadFile(SandboxPath(kDocument));
-  const std::string change = GetHostCommand({"frame", kDocument, "new", "SORT(sales)"});
-  ExpectRefusal(RunInShell("trap '' XFSZ; ulimit -f 1; " + change), kDocument);
+  ExpectRefusal(RunInShell(lacking_room + GetHostCommand({"frame", kDocument, "new", "SORT(sales)"})), kDocument);
   EXPECT_TRUE(ReadFile(SandboxPath(kDocument)) == before);
+
+  ExpectRefusal(RunInShell(lacking_room + GetHostCommand({"query", "new.tq", "sales", database_, kAllSales})),
+                "cannot save");
+  EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
+  OutputOf({"query", "new.tq", "sales", database_, kAllSales});
+  EXPECT_EQ(OutputOf({"show", "new.tq"}), "frame\trows\tcolumns\tformula\nsales\t4\t2\t\n");
 }
 
 TEST_F(HostDocument, QueriesAStoredConnectionWithAnswersFromAFile) {

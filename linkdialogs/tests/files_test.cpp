@@ -250,10 +250,22 @@ TEST_F(ConnectionFiles, RecordIdsRunOutRatherThanComeRound) {
 TEST_F(ConnectionFiles, ADamagedFileIsSkippedAndNeverReplaced) {
   Store(Personal, "mine");
   Store(Shared, "ours");
-  WriteStream(*OpenShared()->NodeOpenChild("Header"), "MagicID", "?");
-  const std::string bad_header = ReadFile(PathOf(Shared));
+  const std::string sound = ReadFile(PathOf(Shared));
+  const auto damage_header = [&](const auto& damage) {
+    WriteFile(PathOf(Shared), sound);
+    damage(*OpenShared()->NodeOpenChild("Header"));
+    return ReadFile(PathOf(Shared));
+  };
+  const std::string bad_header = damage_header([](TQContainerNode& header) { WriteStream(header, "MagicID", "?"); });
+  const std::string damaged[] = {
+      bad_header,
+      bad_header.substr(0, 1000),
+      damage_header([](TQContainerNode& header) { WriteStream(header, "Version", Bytes("0500 'V'")); }),
+      damage_header([](TQContainerNode& header) { header.NodeDeleteStream(header.NodeOpenStream("Version")); }),
+      "no container",
+  };
 
-  for (const std::string& bytes : {bad_header, bad_header.substr(0, 1000), std::string("no container")}) {
+  for (const std::string& bytes : damaged) {
     WriteFile(PathOf(Shared), bytes);
     ASSERT_TRUE(list_.Open().IsSuccess());
     EXPECT_EQ(Listed(), "P1:mine=old");

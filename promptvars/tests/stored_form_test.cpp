@@ -76,7 +76,11 @@ TEST(StoredForm, StopsAtDamageAndKeepsWhatWasRead) {
       Bytes("0100 'B' 02000000 05000000") + kFields,                                        // the first one again
       Bytes("0100 'A' 01000080 05000000") + kFields,                                        // its name again
       Bytes("0100 'B' 01000080 05000000 0100 'B' 01000000 03000000") + kFields.substr(11),  // no such type
+      Bytes("0100 'B' 01000080 05000000 0100 'B' FFFFFFFF") + kFields.substr(7),            // a negative state
       Bytes("0100 'B' 01000080 05000000") + kFields.substr(0, 19) + Bytes("FFFFFF7F"),      // too many values
+      // A password, scrambled in whole blocks, cut within its first.
+      Bytes("0100 'B' 01000080 05000000 0800 'PASSWORD' 01000000 01000000 01000000 00000000 01000000 03000000 'abc'"
+            "00000000"),
   };
   for (const std::string& second : second_entries) {
     TQVariableServer server;

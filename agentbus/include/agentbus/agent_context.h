@@ -17,8 +17,9 @@ class TQ_EXPORT TQAgentContext : public TQFirst {
   TQAgentContext& operator=(const TQAgentContext&) = delete;
   ~TQAgentContext() override;
 
-  // Opens the module's resource file in the current language. The name has 1 to 6 characters. A missing file shows a
-  // box. A failure is recorded against the context, with its reason.
+  // Opens the module's resource file in the current language. The name has 1 to 6 characters. A failure is recorded
+  // against the context, with its reason, which names the file and every folder searched; a missing file also shows a
+  // box, unless the agent is a plug-in's that the bus is starting, whose failure it reports in one line.
   virtual TQSuccess CreateResource(const TQString& module_name);
   // Fails, unless a derived context knows a name.
   virtual TQSuccess CreateDefaultResource();

@@ -24,7 +24,8 @@ class TQFileDescriptor;
 
 enum class ContainerMode : int32_t {
   ReadWrite = 0,  // an existing file; an empty one is an empty container
-  Create = 1,     // a new file that only its owner can read; it refuses one that exists and is not empty
+  Create = 1,     // a new file that only its owner can read; it refuses one that exists and is not empty. A file that
+                  // it makes is gone again when the container closes without having committed anything to it.
   ReadOnly = 2,   // shows the file as it was when it was opened, whatever a writer commits meanwhile
 };
 

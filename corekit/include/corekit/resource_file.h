@@ -49,6 +49,9 @@ class TQ_EXPORT TQResourceFile : public TQFirst {
 // Opens a file of the current language's directory or, when that lacks it, of the same folder below each plug-in folder
 // (os::GetPluginFolders), for the caller to own. When that fails it tells the user why, and gives null.
 TQ_EXPORT TQResourceFile* TQ_OpenResourceFile(const TQString& base_name);
+// The same, and says why it failed, in one line that names the file and every folder searched. Without the box, that
+// line is all: the caller reports it.
+TQ_EXPORT TQResourceFile* TQ_OpenResourceFile(const TQString& base_name, std::string& reason, bool show_box);
 
 // Opens a component's resource file in the current language, and makes the TQMessageCatalogue that reads from it. The
 // caller owns both. The base name has 1 to 6 characters, and gets the language's suffix. A missing file shows two

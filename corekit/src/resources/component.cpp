@@ -64,12 +64,18 @@ TQMessageCatalogue* CreateCatalogue(const TQResourceFile& file) {
 }  // namespace
 
 TQResourceFile* TQ_OpenResourceFile(const TQString& base_name) {
+  std::string reason;
+  return TQ_OpenResourceFile(base_name, reason, /*show_box=*/true);
+}
+
+TQResourceFile* TQ_OpenResourceFile(const TQString& base_name, std::string& reason, bool show_box) {
+  reason.clear();
   const TQDirectory* directory = TQGetCurrLangDirectory();
   if (!directory) {
     kLoadTrace.Trace("Cannot find Language Directory!\n ");
+    reason = "the current language has no folder of texts";
     return nullptr;
   }
-  std::string reason;
   auto file = PlaceResourceFile(*directory, base_name, reason);
   if (file && file->Open().IsSuccess()) return file.release();
   if (reason.empty() && file) reason = file->GetProblem();
@@ -77,8 +83,10 @@ TQResourceFile* TQ_OpenResourceFile(const TQString& base_name) {
   kLoadTrace.Trace(file ? "Cannot Open Resource File: " : "Cannot find Resource File: ");
   kLoadTrace.Trace(base_name);
   kLoadTrace.Trace("\n");
-  TQShowInstallationFault("Missing or Corrupted Resource", "A resource component is missing or is corrupted.\n\n",
-                          "\n\nFile Information:\n\tFile Name: " + base_name + "\n\tReason: " + TQString(reason));
+  if (show_box) {
+    TQShowInstallationFault("Missing or Corrupted Resource", "A resource component is missing or is corrupted.\n\n",
+                            "\n\nFile Information:\n\tFile Name: " + base_name + "\n\tReason: " + TQString(reason));
+  }
   return nullptr;
 }
 

@@ -50,6 +50,11 @@ TEST_F(DynamicLibrary, SaysWhyItDidNotLoad) {
   EXPECT_THAT(std::string(missing.GetHandle().GetLastErrorText()), HasSubstr("libmissing.so"));
 
   EXPECT_EQ(TQDynamicLibrary(Write("libbroken.so", "junk").FullPath(), true).GetHandle().GetLastError(), ENOEXEC);
+
+  TQDynamicLibrary dependent("dependentplugin", true);
+  EXPECT_FALSE(dependent.IsLoaded());
+  EXPECT_THAT(std::string(dependent.GetHandle().GetLastErrorText()),
+              testing::StartsWith(os::GetLibraryFolder() + "/libdependentplugin.so: libvanishing.so: "));
 }
 
 TEST_F(DynamicLibrary, IsFoundInThePluginFoldersAfterTheProgramDirectory) {

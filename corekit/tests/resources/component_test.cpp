@@ -130,10 +130,16 @@ TEST_F(Component, IsFoundInThePluginFoldersAfterTheLanguagesOwn) {
                 .View(),
             "other");
 
+  const std::string searched =
+      "goneuk.strings is in none of the folders " + SandboxPath() + ", " + SandboxPath("plugins/lib/tqkernel/language");
   EXPECT_EQ(TQ_OpenResourceFile("goneuk"), nullptr);
-  EXPECT_THAT(boxes_.shown.back().text,
-              testing::EndsWith("\tReason: goneuk.strings is in none of the folders " + SandboxPath() + ", " +
-                                SandboxPath("plugins/lib/tqkernel/language")));
+  EXPECT_THAT(boxes_.shown.back().text, testing::EndsWith("\tReason: " + searched));
+
+  const size_t shown = boxes_.shown.size();
+  std::string reason;
+  EXPECT_EQ(TQ_OpenResourceFile("goneuk", reason, /*show_box=*/false), nullptr);
+  EXPECT_EQ(reason, searched);
+  EXPECT_EQ(boxes_.shown.size(), shown);
 }
 
 TEST_F(Component, AResourceFileOpensOnceAndNeedsAResetAfterAFailure) {

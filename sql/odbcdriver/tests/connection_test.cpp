@@ -75,7 +75,9 @@ TEST_P(Connection, TellsAboutItselfButNotItsPassword) {
   EXPECT_THAT(stored.GetBytes(), Not(HasSubstr("DATABASE")));
   TQSqlConnection* copy = NewConnection("");
   MemoryReader cut(stored.GetBytes().substr(0, 9)), whole(stored.GetBytes());
-  EXPECT_FALSE(copy->Load(&cut.medium).IsSuccess());
+  // A login is scrambled in whole blocks.
+  MemoryReader unscrambled(Bytes("03000000 'ann' 0000"));
+  EXPECT_FALSE(copy->Load(&cut.medium).IsSuccess() || copy->Load(&unscrambled.medium).IsSuccess());
   ASSERT_DOES(copy, Load(&whole.medium));
   ASSERT_DOES(copy, Connect());
 }

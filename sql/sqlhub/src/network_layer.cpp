@@ -6,6 +6,21 @@
 #include "tracing.h"
 
 namespace tq {
+namespace {
+
+// What a driver needs in order to be loaded, as EntryPoints::CanLoad asks for it.
+constexpr const char* kLoadEntryPoints[] = {"SQLHUBWrapper_CreateNetworkLayer", "SQLHUBWrapper_InitNetworkLayer",
+                                            "SQLHUBWrapper_FreeNetworkLayer", "SQLHUBWrapper_DeleteNetworkLayer"};
+
+// The library's file and the first of those that it lacks.
+TQString DescribeIncompleteDriver(TQDynamicLibrary& library) {
+  for (const char* entry_point : kLoadEntryPoints) {
+    if (!library.GetProcAddress(entry_point)) break;
+  }
+  return library.GetHandle().GetLastErrorText();
+}
+
+}  // namespace
 
 NetworkLayer::NetworkLayer(TQString name) : name_(std::move(name)) {}
 
@@ -29,7 +44,10 @@ TQSuccess NetworkLayer::Load() {
                       library_->GetHandle().GetLastErrorText());
   }
   driver_.emplace(*library_);
-  if (!driver_->CanLoad()) return FailToLoad(LoadText(Text::DriverIncomplete) + name_);
+  if (!driver_->CanLoad()) {
+    return FailToLoad(LoadText(Text::DriverIncomplete) + name_ + ',' + library_name + ": " +
+                      DescribeIncompleteDriver(*library_));
+  }
 
   handle_ = driver_->CreateNetworkLayer(name_);
   return CallDriver(driver_->InitNetworkLayer, handle_);

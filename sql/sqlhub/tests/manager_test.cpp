@@ -1,6 +1,7 @@
 #include "corekit/directory.h"
 #include "corekit/list.h"
 #include "hub_fixture.h"
+#include "os/environment.h"
 #include "sqlprofile/drivers.h"
 #include "sqlprofile/parameter_file.h"
 #include "sqlprofile/sections.h"
@@ -52,10 +53,12 @@ TEST_F(SqlManager, SaysOnceWhyALayerCannotBeLoaded) {
     const char* layer;
     const char* failing_entry_point;
     const char* calls;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"Missing", "", "", "The database driver could not be loaded: Missing,nowhere.dll: libnowhere.so is not in "},
-      {"Incomplete", "", "", "The library is not a complete database driver: Incomplete"},
+      {"Incomplete", "", "",
+       "The library is not a complete database driver: Incomplete,utilkit: " + os::GetLibraryFolder() +
+           "/libutilkit.so: no entry point SQLHUBWrapper_CreateNetworkLayer"},
       {"Nameless", "", "", ""},
       {"Recording", "CreateNetworkLayer", "CreateNetworkLayer(Recording)", ""},
       {"Recording", "InitNetworkLayer", "CreateNetworkLayer(Recording) InitNetworkLayer DeleteNetworkLayer", ""},
@@ -70,7 +73,7 @@ TEST_F(SqlManager, SaysOnceWhyALayerCannotBeLoaded) {
     TQString state;
     TQString text;
     int32_t number = 0;
-    EXPECT_EQ(manager_->GetLastMessage(state, text, number).IsSuccess(), *test.message != '\0');
+    EXPECT_EQ(manager_->GetLastMessage(state, text, number).IsSuccess(), !test.message.empty());
     EXPECT_THAT(std::string(text.View()), testing::StartsWith(test.message));
     EXPECT_FALSE(manager_->GetLastMessage(state, text, number).IsSuccess());
   }

@@ -19,6 +19,7 @@ class TQ_EXPORT ClaimedFile {
   enum class IfMissing { Fail, Create };
 
   ClaimedFile();
+  // A file that Claim made goes again, unless a draft has taken its name: a version that never came leaves nothing.
   ~ClaimedFile();
 
   // A new file is empty, and its owner's alone. Fails with errc::operation_would_block when the file has a writer, and
@@ -42,6 +43,7 @@ class TQ_EXPORT ClaimedFile {
 
   std::string path_;  // absolute, and free of symbolic links
   File file_;
+  bool made_ = false;  // by Claim, and not yet replaced by a draft
   std::unique_ptr<Replacement> replacement_;
 };
 

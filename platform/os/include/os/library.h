@@ -29,7 +29,7 @@ class TQ_EXPORT Library {
 
   // "x" and "x.dll" both mean libx.so, while a name with ".so" is taken as it stands. A bare name is looked for in each
   // folder in turn, and then left to the system's search; a relative path starts from the first folder. The error
-  // names the file and every folder searched, or gives the loader's reason when the file is there.
+  // names the file and every folder searched or, when the file is there, the file and the loader's reason.
   LoaderError Load(std::string_view name, std::span<const std::string> folders);
   LoaderError Load(std::string_view name, const std::string& folder) { return Load(name, std::span(&folder, 1)); }
   void Unload();

@@ -196,19 +196,29 @@ std::error_code CopyFile(std::string_view source, std::string_view destination) 
 
 ClaimedFile::ClaimedFile() = default;
 
-ClaimedFile::~ClaimedFile() = default;
+ClaimedFile::~ClaimedFile() {
+  // Still locked, so nobody else can have claimed it meanwhile.
+  if (!made_ || !IsInPlace()) return;
+  const Outcome<FileStatus> status = file_.GetStatus();
+  if (!status.error && status.value.size == 0) Make(FileCall::Remove, [&] { return unlink(path_.c_str()); });
+}
 
 std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) {
-  const int flags = O_RDWR | (if_missing == IfMissing::Create ? O_CREAT : 0);
+  const bool may_create = if_missing == IfMissing::Create;
+  const int flags = O_RDWR | (may_create ? O_CREAT : 0);
   // The previous writer may put a new version in place between the opening and the locking.
   constexpr int kMaxAttempts = 100;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    std::error_code error = file_.OpenWithFlags(path, flags, kOwnerPermissions);
+    // Only a file that this makes is ever removed again.
+    std::error_code error = file_.OpenWithFlags(path, flags | (may_create ? O_EXCL : 0), kOwnerPermissions);
+    made_ = may_create && !error;
+    if (may_create && error == std::errc::file_exists) error = file_.OpenWithFlags(path, flags, kOwnerPermissions);
     if (!error) error = file_.BecomeOnlyWriter();
     if (!error) path_ = std::filesystem::canonical(NativePath(path), error);
     if (!error) error = CheckAccess(std::filesystem::path(path_).parent_path().native(), Access::Write);
     if (error) {
       file_.Close();
+      made_ = false;
       return error;
     }
     if (IsInPlace()) {
@@ -217,6 +227,7 @@ std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) 
     }
   }
   file_.Close();
+  made_ = false;
   return make_error_code(std::errc::operation_would_block);
 }
 
@@ -235,7 +246,10 @@ void ClaimedFile::StartSavingDraft() { replacement_->StartSaving(); }
 std::error_code ClaimedFile::CommitDraft() {
   const std::error_code error =
       IsInPlace() ? replacement_->Commit() : make_error_code(std::errc::no_such_file_or_directory);
-  if (replacement_->HasReplaced()) file_ = replacement_->TakeFile();
+  if (replacement_->HasReplaced()) {
+    file_ = replacement_->TakeFile();
+    made_ = false;
+  }
   DiscardDraft();
   return error;
 }

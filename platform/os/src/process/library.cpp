@@ -73,8 +73,11 @@ LoaderError Library::Load(std::string_view name, std::span<const std::string> fo
   } else {
     handle_ = dlopen(path.c_str(), kMode);
     if (!handle_) {
+      // The loader names a library that this one needs, but not this one.
+      std::string reason = dlerror();
+      if (!reason.starts_with(path)) reason = path + ": " + reason;
       return {make_error_code(Exists(path) ? std::errc::executable_format_error : std::errc::no_such_file_or_directory),
-              dlerror()};
+              std::move(reason)};
     }
   }
   path_ = LoadedPath(handle_);

@@ -1,0 +1,3 @@
+#include "os/export.h"
+
+TQ_EXPORT int Vanish() { return 0; }
