@@ -1,8 +1,10 @@
 #include "jobs.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "database.h"
+#include "floors.h"
 
 namespace tq::bench {
 namespace {
@@ -148,10 +150,11 @@ double TimeAppend(const Sales& sales, const auto&... arguments) {
 struct FileTimes {
   double save = 0;
   double load = 0;
+  double floor = 0;  // of writing a file of the same size
   std::string path;
 };
 
-FileTimes TimeSaveAndLoad(const Application& application, const Workload& workload) {
+FileTimes TimeSaveAndLoad(const Application& application, const Workload& workload, const Floors& floors) {
   FileTimes times;
   times.save = MedianOfRuns([&] {
     Document document(application);
@@ -164,6 +167,7 @@ FileTimes TimeSaveAndLoad(const Application& application, const Workload& worklo
     std::optional<Document> document;
     return Time([&] { document.emplace(application, times.path); });
   });
+  times.floor = floors.TimeSave(application.GetFreshPath("plain.bin"), std::filesystem::file_size(times.path));
   return times;
 }
 
@@ -177,9 +181,10 @@ bool Agree(const Query& query, const Sales& sales, const Table& own, const Table
 }  // namespace
 
 std::vector<Comparison> CompareWithSqlite(const Application& application, const Workload& workload) {
+  const Floors floors(workload);
   const double own_append_time = TimeAppend<Document>(workload.sales, application);
   const double append_time = TimeAppend<Database>(workload.sales);
-  std::vector<Comparison> jobs = {{"append", own_append_time, append_time, kAppendBound}};
+  std::vector<Comparison> jobs = {{"append", own_append_time, append_time, kAppendBound, floors.TimeAppend()}};
 
   Document document(application);
   document.Append(workload.sales);
@@ -188,28 +193,39 @@ std::vector<Comparison> CompareWithSqlite(const Application& application, const 
   database.Append(workload.sales);
   database.Append(workload.customers);
   for (const Query& query : kQueries) {
-    jobs.push_back({query.name, TimeQuery(document, query), TimeQuery(database, query), query.bound});
-    Require(Agree(query, workload.sales, Result(document, query).Read(), database.Read("r")),
-            std::string("agreeing on ") + query.name);
+    const double own_time = TimeQuery(document, query);
+    const double other_time = TimeQuery(database, query);
+    const Floors::Outcome floor = floors.Run(query.name);
+    jobs.push_back({query.name, own_time, other_time, query.bound, floor.time});
+    const Table own = Result(document, query).Read();
+    Require(Agree(query, workload.sales, own, database.Read("r")), std::string("agreeing on ") + query.name);
+    Require(own == floor.result, std::string("agreeing with plain code on ") + query.name);
   }
 
-  const FileTimes file = TimeSaveAndLoad(application, workload);
-  jobs.push_back({"save", file.save, append_time, kFileBound});
+  const FileTimes file = TimeSaveAndLoad(application, workload, floors);
+  jobs.push_back({"save", file.save, append_time, kFileBound, file.floor});
   jobs.push_back({"load", file.load, append_time, kFileBound});
   Require(Document(application, file.path).Read("sales", kSalesColumns) == database.Read("sales"),
           "loading what was appended");
   return jobs;
 }
 
-std::vector<double> TimeStoreAlone(const Application& application, const Workload& workload) {
-  std::vector<double> times = {TimeAppend<Document>(workload.sales, application)};
+std::vector<Comparison> CompareWithFloors(const Application& application, const Workload& workload) {
+  const Floors floors(workload);
+  std::vector<Comparison> jobs = {{.job = "append",
+                                   .own_time = TimeAppend<Document>(workload.sales, application),
+                                   .floor_time = floors.TimeAppend()}};
   Document document(application);
   document.Append(workload.sales);
   document.Append(workload.customers);
-  for (const Query& query : kQueries) times.push_back(TimeQuery(document, query));
-  const FileTimes file = TimeSaveAndLoad(application, workload);
-  times.insert(times.end(), {file.save, file.load});
-  return times;
+  for (const Query& query : kQueries) {
+    jobs.push_back(
+        {.job = query.name, .own_time = TimeQuery(document, query), .floor_time = floors.Run(query.name).time});
+  }
+  const FileTimes file = TimeSaveAndLoad(application, workload, floors);
+  jobs.push_back({.job = "save", .own_time = file.save, .floor_time = file.floor});
+  jobs.push_back({.job = "load", .own_time = file.load});
+  return jobs;
 }
 
 double TimeSortByPrice(const Application& application, const Sales& sales) {

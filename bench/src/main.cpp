@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kDefaultRows = 1'000'000;
 constexpr uint32_t kFewestRows = 100;
 constexpr uint32_t kMostRows = 100'000'000;
+// Below this, times are too short to be held to their bounds.
+constexpr uint32_t kFewestRowsForBounds = 1'000'000;
 
 std::optional<uint32_t> ParseRows(std::string_view text) {
   uint32_t rows = 0;
@@ -22,32 +24,48 @@ std::optional<uint32_t> ParseRows(std::string_view text) {
   return is_number && rows >= kFewestRows && rows <= kMostRows ? std::optional(rows) : std::nullopt;
 }
 
-void Print(const char* title, const Checks& checks) {
+// Answers how many bounds were missed.
+int Print(const char* title, const Checks& checks) {
   std::printf("%s\n", title);
+  int missed = 0;
   for (const Check& check : checks) {
+    const bool is_missed = check.figure > check.bound;
+    missed += is_missed;
     std::printf("  %-22s %8.3f   at most %5.2f%s\n", check.name.c_str(), check.figure, check.bound,
-                check.figure > check.bound ? "   MISSED" : "");
+                is_missed ? "   MISSED" : "");
   }
   std::printf("\n");
   std::fflush(stdout);
+  return missed;
 }
 
-void Run(uint32_t rows) {
+// Answers how many bounds were missed.
+int Run(uint32_t rows) {
   const Application application;
   const Workload workload(rows);
-  Print("Bytes a row", CheckMemory(application, workload.sales));
+  int missed = Print("Bytes a row", CheckMemory(application, workload.sales));
   std::vector<Comparison> jobs = CompareWithSqlite(application, workload);
-  Print("Sorting, over the time for random input", CheckSortOrders(application, workload.sales));
-  Print("Ten times the rows, over the time for these", CheckJobGrowth(application, rows, jobs));
-  Print("Ten times the entries, over the time for these", CheckContainerGrowth(rows));
+  missed += Print("Sorting, over the time for random input", CheckSortOrders(application, workload.sales));
+  const std::vector<Comparison> larger = CompareWithFloors(application, Workload(kGrowth * rows));
+  missed += Print("Ten times the rows, over the time for these", CheckJobGrowth(jobs, larger));
+  missed += Print("Ten times the entries, over the time for these", CheckContainerGrowth(rows));
+  missed += Print("Over the time of plain code for the same result", CheckFloors(jobs));
+  missed += Print("The same with ten times the rows", CheckFloors(larger));
   jobs.push_back(CompareFetch(application, workload.sales));
 
   Checks ratios;
   for (const Comparison& job : jobs) ratios.push_back({job.job, job.GetRatio(), job.bound});
-  Print("Over the time of SQLite, or for fetch of ODBC", ratios);
-  for (const Comparison& job : jobs) {
-    std::printf("%s %.1f %.1f %.3f\n", job.job.c_str(), job.own_time, job.other_time, job.GetRatio());
+  missed += Print("Over the time of SQLite, or for fetch of ODBC", ratios);
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const Comparison& job = jobs[i];
+    std::printf("%s %.1f %.1f %.3f", job.job.c_str(), job.own_time, job.other_time, job.GetRatio());
+    if (job.floor_time > 0) std::printf(" %.1f %.3f", job.floor_time, job.GetFloorRatio());
+    if (i < larger.size() && larger[i].floor_time > 0) {
+      std::printf(" %.1f %.1f %.3f", larger[i].own_time, larger[i].floor_time, larger[i].GetFloorRatio());
+    }
+    std::printf("\n");
   }
+  return missed;
 }
 
 }  // namespace
@@ -61,7 +79,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    Run(*rows);
+    const int missed = Run(*rows);
+    if (missed == 0) return 0;
+    std::printf("%d bounds missed%s\n", missed, *rows < kFewestRowsForBounds ? ", which fails no run this small" : "");
+    return *rows < kFewestRowsForBounds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tqbench: %s\n", error.what());
     return 1;

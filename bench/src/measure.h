@@ -39,14 +39,20 @@ double MedianOfRuns(Run run) {
   return Median(times);
 }
 
-// What a job took, and the most that the ratio of the two may be.
+// The most that a job may take over what plain code takes for the same result.
+inline constexpr double kFloorBound = 1.5;
+
+// What a job took on the store and on another side, and the most that the ratio of the two may be; and what plain code
+// took for it. A time that was not measured is 0.
 struct Comparison {
   double GetRatio() const { return own_time / other_time; }
+  double GetFloorRatio() const { return own_time / floor_time; }
 
   std::string job;
   double own_time = 0;
   double other_time = 0;
   double bound = 0;
+  double floor_time = 0;
 };
 
 }  // namespace tq::bench

@@ -18,7 +18,6 @@ namespace {
 constexpr double kFrameBytesBound = 80;
 constexpr double kViewBytesBound = 5;
 constexpr double kOrderBound = 3;
-constexpr uint32_t kGrowth = 10;
 constexpr double kGrowthBound = 20;
 
 // Without what the C library keeps of the memory that has been freed.
@@ -85,10 +84,19 @@ Checks CheckSortOrders(const Application& application, const Workload::Sales& sa
   return checks;
 }
 
-Checks CheckJobGrowth(const Application& application, uint32_t rows, std::span<const Comparison> jobs) {
-  const std::vector<double> times = TimeStoreAlone(application, Workload(kGrowth * rows));
+Checks CheckJobGrowth(std::span<const Comparison> jobs, std::span<const Comparison> larger) {
   Checks checks;
-  for (size_t i = 0; i < jobs.size(); ++i) checks.push_back({jobs[i].job, times[i] / jobs[i].own_time, kGrowthBound});
+  for (size_t i = 0; i < larger.size(); ++i) {
+    checks.push_back({jobs[i].job, larger[i].own_time / jobs[i].own_time, kGrowthBound});
+  }
+  return checks;
+}
+
+Checks CheckFloors(std::span<const Comparison> jobs) {
+  Checks checks;
+  for (const Comparison& job : jobs) {
+    if (job.floor_time > 0) checks.push_back({job.job, job.GetFloorRatio(), kFloorBound});
+  }
   return checks;
 }
 

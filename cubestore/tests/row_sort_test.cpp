@@ -1,11 +1,13 @@
 #include "cubestore/row_sort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <set>
 
 #include "function_fixture.h"
 #include "operators/comparison_sort.h"
+#include "operators/row_groups.h"
 #include "random_frames.h"
 
 namespace tq::test {
@@ -135,6 +137,35 @@ TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
       TQSortRows(rows, std::span(keys).first(presorted));
       TQSortRows(rows, keys, presorted);
       EXPECT_EQ(rows, expected) << count;
+    }
+  }
+}
+
+// A key of two levels that every row has, as a double's, is sorted by its digits from some number of rows on, and
+// split into groups below it. Both give the stable order: ties as they come, the zeros tied, and what is no number
+// last.
+TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
+  const std::vector<double> values = {-HUGE_VAL, -1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 1e300, HUGE_VAL, NAN};
+  for (const size_t count : {size_t{5000}, RowMatches::kFewestRowsForDigits + 5000}) {
+    TestRows cells(count);
+    for (size_t row = 0; row < count; ++row) {
+      // Some random values, then a rising run, then a falling one.
+      const double value = row < count / 2       ? values[cells_.Below(static_cast<uint32_t>(values.size()))]
+                           : row < 3 * count / 4 ? static_cast<double>(row / 3)
+                                                 : -static_cast<double>(row / 3);
+      cells[row] = {value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
+    }
+    const TQFrame& frame = store_.AddFrame(std::to_string(count).c_str(), {{"d", Double}}, cells);
+    const TQColumn& column = ColumnOf(frame, "d");
+    for (const char direction : {'A', 'D'}) {
+      Rows sorted = RowsUpTo(count);
+      ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
+      Rows expected = RowsUpTo(count);
+      std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+        return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
+                                : column.CompareRows(Signed(b), Signed(a)) < 0;
+      });
+      EXPECT_EQ(sorted, expected) << count << direction;
     }
   }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "columns/stored_column.h"
@@ -126,6 +127,34 @@ TEST_F(SetOperators, Select) {
   });
 }
 
+// A stored column compared with a number is tested on its own cells. Within another call, as in ADD(x,0), the same
+// comparison goes through batches. Both select the same rows, whatever the order, the types, or the cells that have no
+// order.
+TEST_F(SetOperators, SelectByComparingCellsAsByBatches) {
+  const double doubles[] = {NAN, -0.0, 0.0, 99.0, 100.0, 100.5, -1e300, HUGE_VAL};
+  TestRows rows;
+  for (int32_t i = 0; i < 40; ++i) rows.push_back({doubles[i % 8], 97 + i % 5, static_cast<uint32_t>(i % 3)});
+  store_.AddFrame("N", {{"d", Double}, {"i"}, {"u", ULong}}, rows);
+  size_t selected = 0;
+  for (const char* relation : {"EQUAL", "NOT_EQUAL", "LESS", "GREATER", "LESS_EQUAL", "GREATER_EQUAL"}) {
+    for (const auto& [column, number] : {std::pair{"N/d", "100"}, {"N/d", "0.0"}, {"N/i", "99"}, {"N/u", "1"}}) {
+      for (const bool column_first : {true, false}) {
+        const auto condition = [&](const std::string& cell) {
+          const std::string pair = column_first ? cell + "," + number : number + std::string(",") + cell;
+          return "SELECTION(N," + std::string(relation) + "(" + pair + "))";
+        };
+        const std::string direct = condition(std::string(column) + "[]");
+        SCOPED_TRACE(direct);
+        const Lines rows_selected = ReadRows(store_.Derive("O", direct.c_str()));
+        EXPECT_EQ(rows_selected,
+                  ReadRows(store_.Derive("O", condition("ADD(" + std::string(column) + "[],0)").c_str())));
+        selected += rows_selected.size();
+      }
+    }
+  }
+  EXPECT_GT(selected, 500U);
+}
+
 TEST_F(SetOperators, WriteWhereEachSourceRowWent) {
   const TQColumn& marker = AddMarker();
   store_.Derive("O", "SORT(sales,sales/at,'D',sales/amount)");
@@ -221,6 +250,45 @@ TEST_F(SetOperators, Join) {
   EXPECT_EQ(NamesOf("JOIN(L,R,'+','-',L/id,R/id,\"key\",R/r,\"other\")"), Lines({"key", "l", "other"}));
   EXPECT_EQ(NamesOf("JOIN(SORT(L),SORT(R),R/id,\"right\",L/l,R/r,\"key\")"), Lines({"id", "key", "right"}));
   EXPECT_EQ(NamesOf("JOIN_FULL(L,R,L/id,R/id,\"key\")"), Lines({"id", "l", "r"}));
+}
+
+// Keys whose codes lie close together are placed by counting them; the same keys spread wide go through the sort. Both
+// ways must give the same rows in the same order, ties and the rows without a partner included.
+TEST_F(SetOperators, OrderRowsByNarrowKeysAsByWideOnes) {
+  std::mt19937 random(7);
+  const auto add_frames = [&](const char* narrow, const char* wide, int32_t rows, int32_t keys) {
+    TestRows narrow_rows;
+    TestRows wide_rows;
+    for (int32_t id = 0; id < rows; ++id) {
+      const int32_t key = static_cast<int32_t>(random() % keys) - keys / 2;
+      narrow_rows.push_back({key, id});
+      wide_rows.push_back({key * 100'000, id});
+    }
+    store_.AddFrame(narrow, {{"k"}, {narrow}}, narrow_rows);
+    store_.AddFrame(wide, {{"k"}, {narrow}}, wide_rows);
+  };
+  add_frames("a", "wide_a", 300, 40);
+  add_frames("b", "wide_b", 60, 50);
+  // The keys differ, so only the other columns are compared.
+  const auto read_without_keys = [&](const std::string& formula) {
+    Lines rows = ReadRows(store_.Derive("O", formula.c_str()));
+    for (std::string& row : rows) row.erase(0, row.find('|'));
+    return rows;
+  };
+  const std::pair<const char*, const char*> formulas[] = {
+      {"JOIN_FULL(a,b)", "JOIN_FULL(wide_a,wide_b)"},
+      {"JOIN_FULL(a,b,'+','+')", "JOIN_FULL(wide_a,wide_b,'+','+')"},
+      {"JOIN_FULL(b,a,'-','+')", "JOIN_FULL(wide_b,wide_a,'-','+')"},
+      {"JOIN(a,b,'+','+')", "JOIN(wide_a,wide_b,'+','+')"},
+      {"SORT(a,'A',a/k)", "SORT(wide_a,'A',wide_a/k)"},
+      {"SORT(a,'D',a/k)", "SORT(wide_a,'D',wide_a/k)"},
+  };
+  for (const auto& [narrow, wide] : formulas) {
+    SCOPED_TRACE(narrow);
+    const Lines rows = read_without_keys(narrow);
+    EXPECT_EQ(rows, read_without_keys(wide));
+    EXPECT_GE(rows.size(), 60U);
+  }
 }
 
 TEST_F(SetOperators, FullJoinWithoutKeysIsAProductForAsLongAsItHasNone) {

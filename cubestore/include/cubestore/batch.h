@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <forward_list>
 #include <span>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "cubestore/column_spec.h"
 #include "os/large_memory.h"
@@ -45,8 +48,24 @@ struct TQCellMark {
 };
 
 class TQ_EXPORT TQBatch {
+  // Constructs the cells of a growing array without filling them, so that what grows it can fill them in one block.
   template <class Cell>
-  using Array = tq::os::LargeVector<Cell>;
+  struct Allocator : tq::os::LargeAllocator<Cell> {
+    Allocator() = default;
+    template <class Other>
+    Allocator(const Allocator<Other>&) {}
+
+    template <class Item, class... Arguments>
+    void construct(Item* place, Arguments&&... arguments) {
+      ::new (static_cast<void*>(place)) Item(std::forward<Arguments>(arguments)...);
+    }
+    template <class Item>
+    void construct(Item* place) {
+      ::new (static_cast<void*>(place)) Item;
+    }
+  };
+  template <class Cell>
+  using Array = std::vector<Cell, Allocator<Cell>>;
 
  public:
   TQBatch() = default;
@@ -90,7 +109,9 @@ class TQ_EXPORT TQBatch {
   std::span<Cell> Reset(size_t size, const TQDomain* domain = nullptr) {
     Forget(size, domain);
     auto& cells = Holds<Cell>() ? std::get<Array<Cell>>(cells_) : cells_.emplace<Array<Cell>>();
+    const size_t old_size = cells.size();
     cells.resize(size);
+    if (size > old_size) std::fill(cells.begin() + static_cast<std::ptrdiff_t>(old_size), cells.end(), Cell());
     return cells;
   }
   // Starts anew with the error Invalid in every cell.

@@ -105,6 +105,8 @@ template <class Cell>
 void TQBatch::ConvertTo() {
   if (Holds<Cell>()) return;
   Array<Cell> converted(size_);
+  // The cells of marks keep nothing of interest, but what they keep does not depend on what the memory held.
+  if (HasMarks()) std::ranges::fill(converted, Cell());
   Visit([&]<class From>(std::span<const From> cells) {
     for (size_t position = 0; position < cells.size(); ++position) {
       if constexpr (std::is_same_v<Cell, double> && std::is_integral_v<From>) {

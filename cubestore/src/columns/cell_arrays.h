@@ -30,9 +30,20 @@ void SetOrAdd(TQArray<Cell>& array, int32_t row, Cell cell) {
   }
 }
 
-// Calls take(position, cell) for each row that has one, and marks the others.
+// Whether the rows are a range that lies among so many cells.
+inline bool IsBlock(TQRows rows, size_t cell_count) {
+  return !rows.IsList() && rows.GetSize() > 0 && rows[0] + rows.GetSize() <= cell_count;
+}
+
+// Calls take(position, cell) for each row that has one, and marks the others. A block of cells is read without a
+// branch.
 template <class Cell, class Take>
 void GatherCells(std::span<const Cell> cells, TQRows rows, TQBatch& batch, Take take) {
+  if (IsBlock(rows, cells.size())) {
+    const Cell* block = &cells[rows[0]];
+    for (size_t position = 0, size = rows.GetSize(); position < size; ++position) take(position, block[position]);
+    return;
+  }
   ForEachRowFetching(rows, cells, [&](size_t position, uint32_t row) {
     if (row < cells.size()) [[likely]] {
       take(position, cells[row]);
@@ -84,7 +95,11 @@ class TQ_EXPORT PlainCells {
       GatherCells(Span(), rows, batch, [texts](size_t position, const Cell& cell) { texts[position] = &cell; });
     } else {
       const auto cells = batch.Reset<Cell>(rows.GetSize());
-      GatherCells(Span(), rows, batch, [cells](size_t position, Cell cell) { cells[position] = cell; });
+      if (IsBlock(rows, Span().size())) {
+        std::copy_n(&Span()[rows[0]], rows.GetSize(), cells.data());
+      } else {
+        GatherCells(Span(), rows, batch, [cells](size_t position, Cell cell) { cells[position] = cell; });
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "columns/text_hash.h"
 #include "corekit/container_forms.h"
 #include "os/code_page.h"
 
@@ -30,7 +31,9 @@ TQDomain::Slot& TQDomain::FindSlot(std::string_view text, uint32_t hash) {
   const size_t mask = table_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     Slot& slot = table_[at];
-    if (slot.index == Slot::kFree || (slot.hash == hash && GetStrings()[slot.index].View() == text)) return slot;
+    if (slot.index == Slot::kFree || (slot.hash == hash && tq::AreSameTexts(GetStrings()[slot.index].View(), text))) {
+      return slot;
+    }
   }
 }
 
@@ -48,7 +51,7 @@ void TQDomain::GrowTable() {
 uint32_t TQDomain::FindOrAdd(std::string_view text) {
   text = text.substr(0, TQString::kMaxLength);
   if (4 * size_t{Count()} >= 3 * table_.size()) GrowTable();
-  const auto hash = static_cast<uint32_t>(std::hash<std::string_view>()(text));
+  const auto hash = static_cast<uint32_t>(tq::HashText(text));
   Slot& slot = FindSlot(text, hash);
   if (slot.index == Slot::kFree) {
     slot = {Count(), hash};

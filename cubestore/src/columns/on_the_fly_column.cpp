@@ -42,19 +42,27 @@ bool Follow(const _TQColumn* index, uint32_t& row, bool raw, TQValue& value) {
   return false;
 }
 
-// Rows on their way down a chain, all at once.
+// Rows on their way down a chain, all at once. A range stays one until it meets the first index, which then gives all
+// their next rows in one block where it can.
 class Descenders {
  public:
-  explicit Descenders(TQRows rows) : rows_(rows.GetSize()) {
-    rows.ForEach([this](size_t position, uint32_t row) { rows_[position] = row; });
-  }
+  explicit Descenders(TQRows rows) : range_(rows) {}
 
-  TQRows GetRows() const { return TQRows::List(rows_); }
+  TQRows GetRows() const { return range_ ? *range_ : TQRows::List(rows_); }
 
   void PassThrough(const _TQColumn* index) {
     const auto* stored = dynamic_cast<const TQStoredULongColumn*>(index);
     const std::span<const uint32_t> cells = stored ? stored->GetCells() : std::span<const uint32_t>();
     const bool may_have_flags = stored && stored->MayHaveFlags();
+    if (range_) {
+      const TQRows range = *std::exchange(range_, std::nullopt);
+      rows_.resize(range.GetSize());
+      if (stored && !may_have_flags && tq::IsBlock(range, cells.size())) {
+        std::copy_n(&cells[range[0]], range.GetSize(), rows_.begin());
+        return;
+      }
+      range.ForEach([this](size_t position, uint32_t row) { rows_[position] = row; });
+    }
     for (size_t position = 0; position < rows_.size(); ++position) {
       uint32_t& row = rows_[position];
       if (row < cells.size() && !(may_have_flags && stored->IsFlagged(static_cast<int32_t>(row)))) [[likely]] {
@@ -71,6 +79,7 @@ class Descenders {
   }
 
  private:
+  std::optional<TQRows> range_;  // until the rows are in the list
   tq::os::LargeVector<uint32_t> rows_;
   std::vector<std::pair<size_t, TQValue>> stopped_;
 };
@@ -151,7 +160,11 @@ TQSuccess TQOnTheFlyColumn::Compute(int32_t row, TQValue& value) const {
 
 void TQOnTheFlyColumn::ComputeCells(TQRows rows, TQBatch& batch) const {
   uint32_t highest = 0;
-  rows.ForEach([&](size_t, uint32_t row) { highest = std::max(highest, row); });
+  if (rows.IsList()) {
+    rows.ForEach([&](size_t, uint32_t row) { highest = std::max(highest, row); });
+  } else if (rows.GetSize() > 0) {
+    highest = rows[rows.GetSize() - 1];
+  }
   if (IsInFrame(highest)) {
     GetFormula()->Evaluate(rows, batch);
   } else {

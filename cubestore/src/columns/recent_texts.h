@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "columns/text_hash.h"
 #include "corekit/string.h"
 
 namespace tq {
@@ -44,7 +45,7 @@ class RecentTexts {
   static constexpr size_t kGrowth = 4;
   static constexpr size_t kMostSlots = size_t{1} << 16;
 
-  static size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+  static size_t Hash(std::string_view text) { return HashText(text); }
   TQString& SlotOf(size_t hash) { return slots_[hash & (slots_.size() - 1)]; }
 
   TQString Make(std::string_view text, size_t hash) {
@@ -54,7 +55,7 @@ class RecentTexts {
       slots_ = std::vector<TQString>(std::max<size_t>(kGrowth * slots_.size(), 1));
     }
     TQString& slot = SlotOf(hash);
-    if (slot != text) slot = TQString(text);
+    if (!AreSameTexts(slot.View(), text)) slot = TQString(text);
     TQString made = slot;
     // A block takes only so many sharers. The later ones start from the new block.
     if (made.View().data() != slot.View().data()) slot = made;

@@ -25,6 +25,8 @@ class TQ_EXPORT TypedColumn : public TypedAccess<TypedColumn<Cells, kType>, TQSt
 
   bool IsFlagged(int32_t row) const { return this->flags_.GetAt(row); }
   bool MayHaveFlags() const { return may_have_flags_; }
+  // Of plain cells. A flagged row's holds its code. Good until the column changes.
+  std::span<const Cell> GetCells() const { return cells_.Span(); }
 
   template <class T>
   TQSuccess Get(int32_t row, T& value) const;

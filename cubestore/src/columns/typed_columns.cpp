@@ -1,6 +1,7 @@
 #include "columns/typed_columns.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "store/document.h"
 
@@ -18,7 +19,7 @@ TQSuccess TQStoredULongColumn::Assign(std::span<const uint32_t> cells) {
   SetRowCount(0);
   may_have_flags_ = false;
   if (cells.size() > INT32_MAX || !SetRowCount(static_cast<int32_t>(cells.size()))) return TQSuccess::Failure();
-  std::ranges::copy(cells, cells_.Span().begin());
+  if (!cells.empty()) std::memcpy(cells_.Span().data(), cells.data(), cells.size_bytes());
   return TQSuccess::Ok();
 }
 

@@ -25,8 +25,6 @@ class TQ_EXPORT TQStoredULongColumn final : public tq::PlainColumn<TQArrayULong,
   // Makes these the column's cells, none of them flagged, in no more memory than they need. Use SetValue afterwards for
   // the rows that are to be empty.
   TQSuccess Assign(std::span<const uint32_t> cells);
-  // A flagged row's holds its code. Good until the column changes.
-  std::span<const uint32_t> GetCells() const { return cells_.Span(); }
 };
 
 class TQ_EXPORT TQStoredDoubleColumn final : public tq::PlainColumn<TQArrayDouble, ColumnType::Double> {

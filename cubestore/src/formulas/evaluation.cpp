@@ -95,8 +95,12 @@ TQBatch BatchCall::Evaluate(size_t position, TQRows rows) const {
   return batch;
 }
 
+bool EvaluatesInBatches(const _TQInstruction& call, const TQEvaluationContext& context, size_t row_count) {
+  return row_count >= kFewestRowsForBatches && CanRunInBatches(call, context);
+}
+
 void EvaluateRows(_TQInstruction& call, const TQEvaluationContext& context, TQRows rows, TQBatch& batch) {
-  if (rows.GetSize() < kFewestRowsForBatches || !CanRunInBatches(call, context)) {
+  if (!EvaluatesInBatches(call, context, rows.GetSize())) {
     return RunRowByRow(call, context, rows, batch);
   }
   ForEachSlice(rows, [&](size_t first, TQRows slice) {

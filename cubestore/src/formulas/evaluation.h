@@ -11,5 +11,7 @@ namespace tq {
 //
 // Where nothing could tell the difference, each call of the tree runs once for many rows.
 TQ_EXPORT void EvaluateRows(_TQInstruction& call, const TQEvaluationContext& context, TQRows rows, TQBatch& batch);
+// Whether EvaluateRows runs the call for so many rows at once: only built-in functions do.
+bool EvaluatesInBatches(const _TQInstruction& call, const TQEvaluationContext& context, size_t row_count);
 
 }  // namespace tq

@@ -110,6 +110,14 @@ std::vector<uint32_t> RunKernel(size_t size, TQBatch& result, Reader... read) {
   using Cell = typename decltype(AsOptional(Kernel()(read(0)...)))::value_type;
   const std::span<Cell> cells = result.Reset<Cell>(size);
   const bool has_marks = (read.batch.HasMarks() || ...);
+  // A kernel that answers every cell leaves nothing, and its loop has no branch.
+  if constexpr (std::is_same_v<decltype(Kernel()(read(0)...)), Cell>) {
+    if (!has_marks) {
+      Cell* const out = cells.data();
+      for (size_t i = 0; i < size; ++i) out[i] = Kernel()(read(i)...);
+      return {};
+    }
+  }
   std::vector<uint32_t> left;
   for (size_t i = 0; i < size; ++i) {
     if (!has_marks || !(read.batch.IsMarked(i) || ...)) [[likely]] {

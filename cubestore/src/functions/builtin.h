@@ -8,6 +8,7 @@
 
 #include "cubestore/evaluation_context.h"
 #include "functions/batch_call.h"
+#include "functions/column_operands.h"
 #include "tqldb/instruction.h"
 
 // A built-in function is written as a plain operation on values, and one of three templates makes a table entry of it:
@@ -178,8 +179,11 @@ TQValue ApplyStrictlyTo(Value... values) {
 }
 
 template <auto operation, class Kernel, size_t... position>
-constexpr BatchEvaluator ForBatches(std::index_sequence<position...>) {
+constexpr BatchEvaluator ForBatches(std::index_sequence<position...> positions) {
   return [](const BatchCall& call, TQBatch& result) {
+    if constexpr (sizeof...(position) > 0 && !std::is_same_v<Kernel, NoKernel>) {
+      if (RunOnColumnCells<Kernel>(call, result, decltype(positions)())) return;
+    }
     ApplyToBatches<operation, Kernel>(call.GetRows().GetSize(), result, call.Evaluate(position)...);
   };
 }

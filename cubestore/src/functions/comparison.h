@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "columns/cell_types.h"
@@ -9,6 +11,17 @@
 
 // A relation, such as std::less<>, as an operation on values and as its kernel.
 namespace tq {
+
+// Unlike <= and >= of doubles, these hold for a pair that has no order.
+template <class Relation>
+struct Unless {
+  bool operator()(const auto& a, const auto& b) const { return !Relation()(a, b); }
+};
+
+// Calls visit(CellComparison<Relation>()) with the relation of a comparison's built-in function. False for any other
+// name.
+template <class Visit>
+bool WithComparison(std::string_view name, Visit visit);
 
 template <class Relation>
 TQValue Compare(const TQValue& a, const TQValue& b) {
@@ -43,5 +56,16 @@ struct CellComparison {
     return static_cast<TQBool>(Relation()(a, b));
   }
 };
+
+template <class Visit>
+bool WithComparison(std::string_view name, Visit visit) {
+  if (name == "EQUAL") return visit(CellComparison<std::equal_to<>>());
+  if (name == "NOT_EQUAL") return visit(CellComparison<std::not_equal_to<>>());
+  if (name == "LESS") return visit(CellComparison<std::less<>>());
+  if (name == "GREATER") return visit(CellComparison<std::greater<>>());
+  if (name == "LESS_EQUAL") return visit(CellComparison<Unless<std::greater<>>>());
+  if (name == "GREATER_EQUAL") return visit(CellComparison<Unless<std::less<>>>());
+  return false;
+}
 
 }  // namespace tq

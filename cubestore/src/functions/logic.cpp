@@ -7,12 +7,6 @@
 namespace tq {
 namespace {
 
-// Unlike <= and >= of doubles, these hold for a pair that has no order.
-template <class Relation>
-struct Unless {
-  bool operator()(const auto& a, const auto& b) const { return !Relation()(a, b); }
-};
-
 template <class Relation>
 constexpr Builtin Comparison(const char* name) {
   return Scalar<Compare<Relation>>(name, CellComparison<Relation>());

@@ -13,19 +13,28 @@ namespace {
 // The cells of one index column.
 class JoinSide {
  public:
-  size_t GetSize() const { return rows_.size(); }
-  void Reserve(size_t size) { rows_.reserve(size); }
+  size_t GetSize() const { return size_; }
+  // Makes room for so many rows in all.
+  void Reserve(size_t size) {
+    if (rows_.size() < size) rows_.resize(size);
+  }
 
-  void AddRow(uint32_t row) { rows_.push_back(row); }
-  void AddRows(RowSpan rows) { rows_.insert(rows_.end(), rows.begin(), rows.end()); }
+  // Of so many more rows, for the caller to fill.
+  std::span<uint32_t> Grow(size_t count) {
+    if (size_ + count > rows_.size()) rows_.resize(std::max(2 * rows_.size(), size_ + count));
+    size_ += count;
+    return std::span(rows_).subspan(size_ - count, count);
+  }
+  void AddRows(RowSpan rows) { std::ranges::copy(rows, Grow(rows.size()).begin()); }
   // For rows of the other side that have no partner here.
   void AddGap(size_t count, const TQValue& filler) {
-    if (count > 0) gaps_.push_back({rows_.size(), count, filler});
-    rows_.resize(rows_.size() + count);
+    if (count > 0) gaps_.push_back({size_, count, filler});
+    std::ranges::fill(Grow(count), 0);
   }
 
   _TQColumn& MoveTo(ResultBuilder& result, const char* name) {
-    _TQColumn& index = result.AddIndex(name, std::exchange(rows_, {}));
+    _TQColumn& index = result.AddIndex(name, std::span(rows_).first(size_));
+    rows_ = {};
     for (const Gap& gap : gaps_) {
       for (size_t i = 0; i < gap.size; ++i) index.SetValue(static_cast<int32_t>(gap.first + i), gap.filler);
     }
@@ -40,6 +49,7 @@ class JoinSide {
   };
 
   RowList rows_;
+  size_t size_ = 0;
   std::vector<Gap> gaps_;
 };
 
@@ -89,10 +99,14 @@ std::optional<JoinedRows> PairEachWithEach(const RowMatches& matches, const Join
   rows.second.Reserve(pair_count);
   matches.ForEach([&](RowSpan first, RowSpan second) {
     if (first.empty() || second.empty()) return rows.AddUnmatched(request, first, second, TQValue());
+    const size_t count = first.size() * second.size();
+    const std::span<uint32_t> rows_of_first = rows.first.Grow(count);
+    const std::span<uint32_t> rows_of_second = rows.second.Grow(count);
+    size_t pair = 0;
     for (const uint32_t row : first) {
       for (const uint32_t partner : second) {
-        rows.first.AddRow(row);
-        rows.second.AddRow(partner);
+        rows_of_first[pair] = row;
+        rows_of_second[pair++] = partner;
       }
     }
   });

@@ -1,29 +1,97 @@
 #include "operators/row_filters.h"
 
+#include <array>
 #include <type_traits>
 
+#include "columns/typed_columns.h"
 #include "formulas/evaluation.h"
 #include "functions/batch_call.h"
+#include "functions/comparison.h"
 
 namespace tq {
 namespace {
 
-// Appends the rows for whose position passes(position) holds. It has no branch for a processor to guess wrong.
+// Appends the rows of a slice for whose position passes(position) holds. It has no branch for a processor to guess
+// wrong, and the list grows only by the rows that pass.
 template <class Passes>
-void AppendIf(RowList& selected, TQRows rows, Passes passes) {
-  size_t count = selected.size();
-  selected.resize(count + rows.GetSize());
-  rows.ForEach([&](size_t position, uint32_t row) {
-    selected[count] = row;
+void AppendIf(RowList& selected, TQRows slice, Passes passes) {
+  std::array<uint32_t, kRowsPerSlice> passed;
+  size_t count = 0;
+  slice.ForEach([&](size_t position, uint32_t row) {
+    passed[count] = row;
     count += passes(position);
   });
-  selected.resize(count);
+  selected.insert(selected.end(), passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// Calls visit(cells) with the plain numbers of a stored column that has no empty cells or errors, and answers what it
+// answers; false for any other column.
+template <class Visit>
+bool WithPlainNumbers(const TQValue& argument, Visit visit) {
+  const auto* column = argument.GetObjectAs<_TQColumn>();
+  const auto visit_cells = [&]<class Column>(std::type_identity<Column>) {
+    const auto* typed = dynamic_cast<const Column*>(column);
+    return typed && !typed->MayHaveFlags() && visit(typed->GetCells());
+  };
+  return visit_cells(std::type_identity<TQStoredDoubleColumn>()) ||
+         visit_cells(std::type_identity<TQStoredIntegerColumn>()) ||
+         visit_cells(std::type_identity<TQStoredULongColumn>());
+}
+
+// Calls visit(number) with a number as a batch of copies of it holds it. False for a value that is no number.
+template <class Visit>
+bool WithNumber(const TQValue& argument, Visit visit) {
+  switch (argument.GetType()) {
+    case ValueType::Long:
+      return visit(argument.AsLong()), true;
+    case ValueType::ULong:
+      return visit(argument.AsULong()), true;
+    case ValueType::Double:
+      return visit(argument.AsDouble()), true;
+    default:
+      return false;
+  }
+}
+
+// A comparison of a stored column's cells at the current row with a number, such as LESS(F/price[],100), is made on
+// the column's cells themselves, as the batches would make it, but without copying the cells into them. False, with
+// nothing selected, for any other condition, and where some row has no cell.
+bool SelectByComparing(TQRows rows, const _TQInstruction& condition, const TQEvaluationContext& context,
+                       RowList& selected) {
+  const std::span<const TQValue> arguments = condition.GetArguments();
+  if (rows.IsList() || rows.GetSize() == 0 || arguments.size() != 2 ||
+      !EvaluatesInBatches(condition, context, rows.GetSize())) {
+    return false;
+  }
+  const auto is_cell_read = [](const TQValue& argument) {
+    const _TQInstruction* read = argument.GetInstruction();
+    return read && read->GetName() == "LOOKVALUE" && read->GetArgCount() == 1;
+  };
+  const bool column_first = is_cell_read(arguments[0]);
+  if (!column_first && !is_cell_read(arguments[1])) return false;
+  const TQValue& cells_argument = arguments[column_first ? 0 : 1].GetInstruction()->GetArguments().front();
+  const TQValue& number_argument = arguments[column_first ? 1 : 0];
+
+  return WithComparison(condition.GetName().View(), [&](auto compare) {
+    return WithPlainNumbers(cells_argument, [&](auto cells) {
+      if (rows[0] + rows.GetSize() > cells.size()) return false;
+      return WithNumber(number_argument, [&](auto number) {
+        ForEachSlice(rows, [&](size_t first, TQRows slice) {
+          const auto* slice_cells = &cells[rows[0] + first];
+          AppendIf(selected, slice, [&](size_t i) {
+            return (column_first ? compare(slice_cells[i], number) : compare(number, slice_cells[i])) == TQTrue;
+          });
+        });
+      });
+    });
+  });
 }
 
 }  // namespace
 
 RowList SelectWhere(TQRows rows, _TQInstruction& condition, const TQEvaluationContext& context) {
   RowList selected;
+  if (SelectByComparing(rows, condition, context, selected)) return selected;
   TQBatch results;
   ForEachSlice(rows, [&](size_t, TQRows slice) {
     EvaluateRows(condition, context, slice, results);

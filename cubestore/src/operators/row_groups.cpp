@@ -1,6 +1,7 @@
 #include "operators/row_groups.h"
 
 #include <array>
+#include <numeric>
 
 #include "operators/comparison_sort.h"
 
@@ -12,6 +13,101 @@ RowList ListRows(TQRows rows) {
   return list;
 }
 
+namespace {
+
+// How many codes lie from the least of them to the greatest: 0 for none.
+struct CodeRange {
+  explicit CodeRange(std::span<const uint32_t> codes) {
+    uint32_t greatest = 0;
+    for (const uint32_t code : codes) {
+      least = std::min(least, code);
+      greatest = std::max(greatest, code);
+    }
+    count = codes.empty() ? 0 : size_t{greatest} - least + 1;
+  }
+
+  // Whether they are few enough to be counted, each with room of its own.
+  bool CanBeCounted(size_t row_count) const {
+    return count > 0 && count <= RowMatches::kMostCodesPerRowForCounting * row_count;
+  }
+
+  uint32_t least = UINT32_MAX;
+  size_t count = 0;
+};
+
+// A stable sort of the rows by one level of codes, in one counting pass. False, with nothing done, where the codes
+// spread too widely for that.
+bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+  if (levels.size() != 1) return false;
+  const std::span<const uint32_t> codes = levels.front();
+  const CodeRange range(codes);
+  if (!range.CanBeCounted(codes.size())) return false;
+  const uint32_t least = range.least;
+  // How many rows have each code, and then where the next of them goes.
+  RowList places(range.count + 1);
+  for (const uint32_t code : codes) ++places[code - least + 1];
+  std::partial_sum(places.begin(), places.end(), places.begin());
+  sorted.resize(codes.size());
+  rows.ForEach([&](size_t i, uint32_t row) { sorted[places[codes[i] - least]++] = row; });
+  return true;
+}
+
+// An array that is not filled when it is made, in large memory.
+template <class T>
+class Scratch {
+ public:
+  explicit Scratch(size_t size) : cells_(static_cast<T*>(os::AllocateLargeBlock(size * sizeof(T)))), size_(size) {}
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() { os::FreeLargeBlock(cells_, size_ * sizeof(T)); }
+
+  T* Get() { return cells_; }
+
+ private:
+  T* cells_;
+  size_t size_;
+};
+
+// A stable sort by two levels of codes that every row has, taken as one key of 64 bits, from its last digit to its
+// first. Where most keys differ, as prices do, that takes fewer steps than splitting the rows into groups. A digit that
+// all keys share costs no pass. False, with nothing done, for other keys and fewer rows.
+bool SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
+  using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
+  struct Entry {
+    uint64_t key;
+    uint32_t item;
+  };
+
+  const size_t count = rows.GetSize();
+  if (levels.size() != 2 || count < RowMatches::kFewestRowsForDigits) return false;
+  std::vector<Counts> counts(kDigits);
+  Scratch<Entry> entries(count);
+  Scratch<Entry> spare(count);
+  Entry* from = entries.Get();
+  Entry* to = spare.Get();
+  for (size_t item = 0; item < count; ++item) {
+    const uint64_t key = uint64_t{levels[0][item]} << 32 | levels[1][item];
+    from[item] = {key, static_cast<uint32_t>(item)};
+    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (kDigitBits * digit) & kDigitMask];
+  }
+  for (int digit = 0; digit < kDigits; ++digit) {
+    Counts& places = counts[digit];
+    if (std::ranges::find(places, count) != places.end()) continue;
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    const int shift = kDigitBits * digit;
+    for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
+    std::swap(from, to);
+  }
+  sorted.resize(count);
+  for (size_t i = 0; i < count; ++i) sorted[i] = rows[from[i].item];
+  return true;
+}
+
+}  // namespace
+
 RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presorted) {
   if (presorted >= keys.size()) return ListRows(rows);
   if (rows.GetSize() <= kMostRowsForInsertion) {
@@ -20,6 +116,10 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     return list;
   }
   const KeyCodes codes(keys.subspan(presorted), rows);
+  if (RowList sorted; presorted == 0 && (SortByCounting(codes.GetLevels(), rows, sorted) ||
+                                         SortByDigits(codes.GetLevels(), rows, sorted))) {
+    return sorted;
+  }
   SortedItems sorted = presorted == 0 ? RadixSort(codes, rows.GetSize())
                                       : RadixSortRuns(codes, FindRunLasts(rows, keys.first(presorted)));
   for (uint32_t& item : sorted.items) item = rows[item];
@@ -59,14 +159,47 @@ RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys) {
 
 // Both frames are sorted as one. That sort is stable, so in each group the rows of the first frame come first.
 RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows) {
+  const KeyCodes codes(pairs, first_rows, second_rows);
+  if (codes.GetLevels().size() == 1 && MatchByCounting(codes.GetLevels().front(), first_rows, second_rows)) return;
+
   const size_t first_size = first_rows.GetSize();
-  SortedItems sorted = RadixSort(KeyCodes(pairs, first_rows, second_rows), first_size + second_rows.GetSize());
+  SortedItems sorted = RadixSort(codes, first_size + second_rows.GetSize());
   sorted.ForEachGroup([&](RowSpan items) {
     const auto in_first = std::ranges::count_if(items, [&](uint32_t item) { return item < first_size; });
     matches_.push_back({static_cast<uint32_t>(in_first), static_cast<uint32_t>(std::ssize(items) - in_first)});
   });
   rows_ = std::move(sorted.items);
   for (uint32_t& item : rows_) item = item < first_size ? first_rows[item] : second_rows[item - first_size];
+}
+
+// The same order as the sort's, in one stable counting pass over each side.
+bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows) {
+  const CodeRange range(codes);
+  if (!range.CanBeCounted(codes.size())) return false;
+  const uint32_t least = range.least;
+
+  // First how many rows of each side have each code, then where the next of them goes.
+  os::LargeVector<Match> counts(range.count);
+  const RowSpan first_codes = codes.first(first_rows.GetSize());
+  const RowSpan second_codes = codes.subspan(first_rows.GetSize());
+  // The counters of the codes some rows ahead are asked for early, since they lie all over when the codes are many.
+  const auto count_of = [&](RowSpan side_codes, size_t i) -> Match& {
+    if (i + kRowsAhead < side_codes.size()) __builtin_prefetch(&counts[side_codes[i + kRowsAhead] - least]);
+    return counts[side_codes[i] - least];
+  };
+  for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
+  for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
+  uint32_t next = 0;
+  for (Match& count : counts) {
+    if (count.first_count == 0 && count.second_count == 0) continue;
+    matches_.push_back(count);
+    count = {next, next + count.first_count};
+    next += matches_.back().first_count + matches_.back().second_count;
+  }
+  rows_.resize(codes.size());
+  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(first_codes, i).first_count++] = row; });
+  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(second_codes, i).second_count++] = row; });
+  return true;
 }
 
 }  // namespace tq

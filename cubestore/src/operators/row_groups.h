@@ -27,6 +27,12 @@ RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys);
 // The rows of two frames, grouped by their values in pairs of columns: the merge of the two.
 class RowMatches {
  public:
+  // Where the key is one level of codes that spread over no more than this many for each row, the rows are placed by
+  // counting them, which gives the same order as a sort.
+  static constexpr size_t kMostCodesPerRowForCounting = 2;
+  // A sort by two levels of codes takes them as one key from this many rows on, and sorts its digits.
+  static constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
+
   RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows);
 
   // Calls visit(first_rows, second_rows) for each value that either frame has, in ascending order. The rows of a side
@@ -46,6 +52,8 @@ class RowMatches {
     uint32_t first_count;
     uint32_t second_count;
   };
+
+  bool MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows);
 
   RowList rows_;
   os::LargeVector<Match> matches_;
