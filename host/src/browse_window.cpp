@@ -313,7 +313,8 @@ class BrowserFrame : public C3PaneFrameWnd {
   bool OnCommand(const widgets::Event& event) override {
     if (event.IsClickOn(kRemove)) manager_.OnCommand(C3PaneCommand::Delete);
     if (event.IsClickOn(kClear)) manager_.Clear();
-    if (event.IsClickOn(kClose)) Close();
+    // As the window's own close would, so that the layout is kept.
+    if (event.IsClickOn(kClose)) OnCloseRequest();
     if (event.Is(C3PaneBrowserView::kTree, widgets::EventCode::SelectionChanged)) ShowSummary();
     return true;
   }

@@ -7,6 +7,7 @@
 
 #include "arrangement.h"
 #include "browse_window.h"
+#include "cfgregistry/configuration.h"
 #include "paneshell/contents.h"
 #include "support/frame_driver.h"
 #include "support/scripted_user.h"
@@ -90,6 +91,13 @@ TEST_F(Browsing, ShowsTheResultOfTheArrangementAsItChanges) {
   pointer_.Click(columns, columns.GetZones().front()->GetBlock(0)->GetRect().GetCentre());
   columns.OnCommand(C3PaneCommand::Delete);
   EXPECT_THAT(ReadResult(window_.GetResult(), 2), ElementsAre("3|4"));
+}
+
+TEST_F(Browsing, ClosingItWithTheKeyboardKeepsItsLayout) {
+  widgets::UserInput::PressKey(window_.GetTotalsWindow(), {.character = 'w' - 'a' + 1});
+  EXPECT_FALSE(window_.GetFrame().IsOpen());
+  TQString stored;
+  EXPECT_TRUE(TQPrfUser_GetRootSection().GetSubSection("Browser").GetStringValue("MainWindow", stored).IsSuccess());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "corekit/regexp.h"
@@ -15,6 +17,31 @@ struct Range {
 
   size_t start = 0;
   size_t end = 0;
+};
+
+// Positions from which something is known to fail, as ranges that neither overlap nor touch.
+class DeadEnds {
+ public:
+  // The range that holds the position, or an empty one.
+  Range Find(size_t position) const {
+    const auto after = ranges_.upper_bound(position);
+    if (after == ranges_.begin()) return {};
+    const auto& [start, end] = *std::prev(after);
+    return position < end ? Range{start, end} : Range();
+  }
+
+  void Add(Range range) {
+    auto next = ranges_.lower_bound(range.start);
+    if (next != ranges_.begin() && std::prev(next)->second >= range.start) --next;
+    while (next != ranges_.end() && next->first <= range.end) {
+      range = {std::min(range.start, next->first), std::max(range.end, next->second)};
+      next = ranges_.erase(next);
+    }
+    ranges_.emplace(range.start, range.end);
+  }
+
+ private:
+  std::map<size_t, size_t> ranges_;  // from start to end
 };
 
 Code AfterElement(Code element) { return element + (*element == kClass ? kClassSize : 1); }
@@ -79,14 +106,15 @@ class Matcher {
       return match ? std::optional(match->end) : std::nullopt;
     }
 
-    const Range dead_end = DeadEnd(element);
+    // Had it failed before from one of the positions that it runs over, it would fail from the rest of them too.
+    DeadEnds& dead_ends = run_dead_ends_[element - table_];
     size_t last = from;
-    while (!dead_end.Contains(last) && Accepts(element, last)) ++last;
-    const bool joins_dead_end = dead_end.Contains(last);
+    while (!dead_ends.Find(last).Contains(last) && Accepts(element, last)) ++last;
+    const bool joins_dead_end = dead_ends.Find(last).Contains(last);
     for (size_t at = joins_dead_end ? last : last + 1; at > from;) {
       if (const auto end = MatchHere(rest, --at)) return end;
     }
-    SetDeadEnd(element, joins_dead_end ? Range{std::min(from, dead_end.start), dead_end.end} : Range{from, last + 1});
+    dead_ends.Add({from, last + 1});
     return std::nullopt;
   }
 
@@ -110,9 +138,11 @@ class Matcher {
 
   Code table_;
   std::string_view text_;
-  // For each entry of the table, the positions from which the search or the run that starts there last failed. Without
-  // them, a pattern such as a*a*a*a*b takes exponential time.
+  // For each entry of the table, the positions from which the search that starts there last failed, and those from
+  // which a run of it failed. Without them, a pattern such as a*a*a*a*b takes exponential time; with only the last
+  // run's, .*=*.*=*.*=*b still does, on a text that has a few = apart.
   std::vector<Range> dead_ends_;
+  std::map<size_t, DeadEnds> run_dead_ends_;
 };
 
 std::optional<std::string_view> Match(Code table, std::string_view text) {

@@ -86,10 +86,14 @@ TEST(RegExp, WorksOnACallersTable) {
 }
 
 TEST(RegExp, DoesNotBacktrackForEver) {
-  const std::string text(65535, 'a');
-  for (const char* pattern : {"a*a*a*a*a*a*a*a*b", ".*a.*a.*a.*a.*b", "a+.*[ab]*a?a+.+b"}) {
-    EXPECT_FALSE(TQRegExp(pattern).Match(text)) << pattern;
-  }
+  const std::string as(65535, 'a');
+  std::string repeated_runs;
+  std::string runs_apart;
+  for (int i = 0; i < 40; ++i) repeated_runs += "=*.*";
+  for (int i = 0; i < 200; ++i) runs_apart += "=x";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a*a*a*a*a*a*a*a*b", as}, {".*a.*a.*a.*a.*b", as}, {"a+.*[ab]*a?a+.+b", as}, {repeated_runs + "%", runs_apart}};
+  for (const auto& [pattern, text] : cases) EXPECT_FALSE(TQRegExp(pattern.c_str()).Match(text)) << pattern;
 }
 
 }  // namespace
