@@ -191,7 +191,7 @@ RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys) {
 std::optional<TextRuns> TextRuns::Find(RowSpan view_rows, const DomainKeys& texts) {
   const size_t row_count = view_rows.size();
   const size_t string_count = texts.GetRanks().size();
-  TextRuns found{{}, std::vector<uint32_t>(texts.GetLimit(), kNoRun)};
+  TextRuns found{{}, std::vector<uint32_t>(string_count, kNoRun)};
   const bool is_sorted = texts.VisitIndexes([&](auto indexes) {
     if (indexes.size() < row_count) return false;
     // Where the run that starts at a position ends, and how many of its rows came after a later row of the base.

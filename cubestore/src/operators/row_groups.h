@@ -37,7 +37,7 @@ struct TextRuns {
   static std::optional<TextRuns> Find(RowSpan view_rows, const DomainKeys& texts);
 
   RowList lasts;               // the last position of each run in the view, in order
-  std::vector<uint32_t> runs;  // for each index, the run of its text
+  std::vector<uint32_t> runs;  // for each index that names a string, the run of its text
 };
 
 // The rows of two frames, grouped by their values in pairs of columns: the merge of the two.
