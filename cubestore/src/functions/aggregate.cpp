@@ -144,7 +144,8 @@ void GroupAggregates::AddEach(const TQBatch& batch, GroupOf group_of) {
 }
 
 // False when it has no short cut, and has added nothing. A group's sum is kept apart while the cells are added, once
-// its first cell has given it its type, and each later cell is added to it as SumOf does.
+// its first cell has given it its type, and each later cell is added to it as SumOf does. Its count is not kept, since
+// a sum is all that the aggregates of these groups give.
 template <class Number, class GroupOf>
 bool GroupAggregates::AddNumbers(const TQBatch& batch, GroupOf group_of) {
   if (!IsFast(aggregation_) || batch.HasMarks() || !batch.Holds<Number>()) return false;
@@ -152,7 +153,6 @@ bool GroupAggregates::AddNumbers(const TQBatch& batch, GroupOf group_of) {
   const ValueType type = TQValue(Number()).GetType();
   const size_t group_count = aggregates_.size();
   std::vector<Total> totals(group_count);
-  std::vector<uint32_t> counts(group_count);
   std::vector<uint8_t> are_apart(group_count);
   const auto set_apart = [&](size_t group) {
     are_apart[group] = aggregates_[group].value_.GetType() == type;
@@ -164,10 +164,8 @@ bool GroupAggregates::AddNumbers(const TQBatch& batch, GroupOf group_of) {
 
   const std::span<const Number> cells = batch.GetCells<Number>();
   // The loops take copies, since what they write might be taken for what they refer to.
-  const auto add = [cells = cells.data(), group_of, totals = totals.data(), counts = counts.data()](size_t i) {
-    const uint32_t group = group_of(i);
-    totals[group] += cells[i];
-    ++counts[group];
+  const auto add = [cells = cells.data(), group_of, totals = totals.data()](size_t i) {
+    totals[group_of(i)] += cells[i];
   };
   if (all_are_apart) {
     for (size_t i = 0; i < cells.size(); ++i) add(i);
@@ -183,9 +181,7 @@ bool GroupAggregates::AddNumbers(const TQBatch& batch, GroupOf group_of) {
     }
   }
   for (size_t group = 0; group < group_count; ++group) {
-    if (!are_apart[group]) continue;
-    aggregates_[group].value_ = static_cast<Number>(totals[group]);
-    aggregates_[group].count_ += counts[group];
+    if (are_apart[group]) aggregates_[group].value_ = static_cast<Number>(totals[group]);
   }
   return true;
 }

@@ -68,7 +68,8 @@ class TQ_EXPORT GroupAggregates {
   GroupAggregates(Aggregation aggregation, size_t group_count)
       : aggregation_(aggregation), aggregates_(group_count, Aggregate(aggregation)) {}
 
-  // Whether Add takes a short cut for batches of numbers without empty cells or errors.
+  // Whether Add takes a short cut for batches of numbers without empty cells or errors. It keeps sums apart, and
+  // nothing else.
   static bool IsFast(Aggregation aggregation) { return aggregation == Aggregation::Sum; }
 
   // Adds each cell to the aggregate of the group that is listed for it, as Aggregate::Add does, so that the result is
