@@ -221,14 +221,18 @@ TQSuccess Projection(const SetCall& call) {
   for (const ProjectionRequest::Output& output : request->outputs) {
     if (output.aggregation == Aggregation::None) {
       result.AddView(DescribeAlike(*output.source), *output.source, index);
-    } else if (_TQColumn* target = result.AddStored(DescribeAggregate(output)); target && sorted_view) {
-      const std::vector<TQValue>& values = sorted_view->aggregates[aggregated++];
+      continue;
+    }
+    _TQColumn* target = result.AddStored(DescribeAggregate(output));
+    if (target && sorted_view) {
+      const std::vector<TQValue>& values = sorted_view->aggregates[aggregated];
       for (size_t group = 0; group < values.size(); ++group) {
         target->SetValue(static_cast<int32_t>(group), values[group]);
       }
     } else if (target) {
       WriteAggregates(output, call.first.GetRows(), lasts, *target);
     }
+    ++aggregated;
   }
   if (!result.GetStatus()) return result.GetStatus();
   return AddCounts(result, CountFilledRows(call.owner, *request));
