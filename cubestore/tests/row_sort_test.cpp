@@ -170,6 +170,42 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
   }
 }
 
+// Texts are told apart first by where their characters lie. Equal ones that share no characters, and those that share
+// them with more strings than one block takes, must tie all the same: with empty cells and errors and without, in a
+// frame and in a view that reads it through a list of rows.
+TEST_F(RowSort, TiesEqualTextsWhetherOrNotTheyShareTheirCharacters) {
+  const TQString pool[] = {"", "b", "a", "A", "a long common start a", "a long common start b"};
+  constexpr int32_t kRows = 3000;
+  TestRows rows(kRows);
+  for (std::vector<TQValue>& row : rows) {
+    const TQString& text = pool[cells_.Below(std::size(pool))];
+    const TQValue shared_or_not = cells_.Below(2) == 0 ? TQValue(text) : TQValue(TQString(text.View()));
+    const uint32_t gap = cells_.Below(8);
+    row = {shared_or_not,
+           gap == 0   ? TQValue()
+           : gap == 1 ? TQValue(ValueError::Invalid)
+                      : shared_or_not,
+           static_cast<int32_t>(cells_.Below(kRows))};
+  }
+  store_.AddFrame("F", {{"text", String}, {"gaps", String}, {"n"}}, rows);
+  store_.Derive("V", "SORT(F,'A',F/n)");
+  for (const char* frame : {"F", "V"}) {
+    for (const char* name : {"text", "gaps"}) {
+      const TQColumn& column = store_.Column(frame, name);
+      for (const char direction : {'A', 'D'}) {
+        Rows sorted = RowsUpTo(kRows);
+        ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
+        Rows expected = RowsUpTo(kRows);
+        std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+          const int order = column.CompareRows(Signed(a), Signed(b));
+          return direction == 'A' ? order < 0 : order > 0;
+        });
+        EXPECT_EQ(sorted, expected) << frame << name << direction;
+      }
+    }
+  }
+}
+
 TEST_F(RowSort, JoinsExactlyTheRowsWhoseValuesCompareEqual) {
   AddRandomFrame("F", 60);
   AddRandomFrame("G", 90);
