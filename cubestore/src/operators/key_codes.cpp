@@ -55,18 +55,31 @@ size_t CountCells(Batches batches) {
 }
 
 // Adds the levels for the codes of every cell. Given a batch, the coder answers the function from positions to codes.
+// Both words of a wide code are written in one pass.
 template <class Coder>
 void AddCodes(Levels& levels, Batches batches, Coder coder) {
   using Code = decltype(coder(batches.front())(size_t{0}));
-  const auto add_level = [&](int shift) {
-    uint32_t* word = levels.emplace_back(CountCells(batches)).data();
+  const size_t count = CountCells(batches);
+  if constexpr (std::is_same_v<Code, uint64_t>) {
+    levels.emplace_back(count);
+    levels.emplace_back(count);
+    uint32_t* high = levels.end()[-2].data();
+    uint32_t* low = levels.back().data();
     for (const TQBatch& batch : batches) {
       const auto code_at = coder(batch);
-      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) *word++ = static_cast<uint32_t>(code_at(i) >> shift);
+      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) {
+        const uint64_t code = code_at(i);
+        *high++ = static_cast<uint32_t>(code >> kWordBits);
+        *low++ = static_cast<uint32_t>(code);
+      }
     }
-  };
-  if constexpr (std::is_same_v<Code, uint64_t>) add_level(kWordBits);
-  add_level(0);
+  } else {
+    uint32_t* word = levels.emplace_back(count).data();
+    for (const TQBatch& batch : batches) {
+      const auto code_at = coder(batch);
+      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) *word++ = code_at(i);
+    }
+  }
 }
 
 // The same for code_of(cell), in batches that all hold that type. The marked cells tie.
