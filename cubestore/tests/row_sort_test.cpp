@@ -142,30 +142,34 @@ TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
 }
 
 // A key of two levels that every row has, as a double's, is sorted by its digits from some number of rows on, and
-// split into groups below it. Both give the stable order: ties as they come, the zeros tied, and what is no number
-// last.
+// split into groups below it. Both give the stable order of the rows as they are listed: ties as they come, the zeros
+// tied, and what is no number last; and so do keys that are all the same.
 TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
   const std::vector<double> values = {-HUGE_VAL, -1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 1e300, HUGE_VAL, NAN};
-  for (const size_t count : {size_t{5000}, RowMatches::kFewestRowsForDigits + 5000}) {
+  const size_t many = RowMatches::kFewestRowsForDigits + 5000;
+  for (const auto& [count, all_equal] :
+       {std::pair(size_t{5000}, false), std::pair(many, false), std::pair(many, true)}) {
     TestRows cells(count);
     for (size_t row = 0; row < count; ++row) {
       // Some random values, then a rising run, then a falling one.
       const double value = row < count / 2       ? values[cells_.Below(static_cast<uint32_t>(values.size()))]
                            : row < 3 * count / 4 ? static_cast<double>(row / 3)
                                                  : -static_cast<double>(row / 3);
-      cells[row] = {value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
+      cells[row] = {all_equal ? 2.5 : value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
     }
-    const TQFrame& frame = store_.AddFrame(std::to_string(count).c_str(), {{"d", Double}}, cells);
+    const std::string name = std::to_string(count) + (all_equal ? " equal" : "");
+    const TQFrame& frame = store_.AddFrame(name.c_str(), {{"d", Double}}, cells);
     const TQColumn& column = ColumnOf(frame, "d");
     for (const char direction : {'A', 'D'}) {
       Rows sorted = RowsUpTo(count);
+      std::ranges::reverse(sorted);
+      Rows expected = sorted;
       ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
-      Rows expected = RowsUpTo(count);
       std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
         return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
                                 : column.CompareRows(Signed(b), Signed(a)) < 0;
       });
-      EXPECT_EQ(sorted, expected) << count << direction;
+      EXPECT_EQ(sorted, expected) << name << direction;
     }
   }
 }
