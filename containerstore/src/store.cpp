@@ -56,7 +56,8 @@ Store::~Store() {
 
 void Store::Claim(ContainerMode mode) {
   using IfMissing = os::ClaimedFile::IfMissing;
-  const auto if_missing = mode == ContainerMode::Create ? IfMissing::Create : IfMissing::Fail;
+  const bool may_create = mode == ContainerMode::Create || mode == ContainerMode::Replace;
+  const auto if_missing = may_create ? IfMissing::Create : IfMissing::Fail;
   const std::error_code error = claim_.emplace().Claim(display_name_, if_missing);
   if (error == std::errc::operation_would_block) {
     throw Fault{ContainerErrorCode::CannotWrite, "the file is already open for writing"};
@@ -69,7 +70,7 @@ void Store::Load(ContainerMode mode) {
   const fs::path path = fs::canonical(os::NormalizeSeparators(display_name_), error);
   CheckOpened(error, ContainerErrorCode::CannotRead);
   if (!fs::is_regular_file(path, error)) throw NotAContainer();
-  if (fs::is_empty(path, error)) return;
+  if (mode == ContainerMode::Replace || fs::is_empty(path, error)) return;
   if (mode == ContainerMode::Create) throw Fault{ContainerErrorCode::AlreadyExists, "the file exists already"};
 
   root_ = ReadCatalogue(std::make_shared<BlobFile>(path, BlobFile::Mode::Read));

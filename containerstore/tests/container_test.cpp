@@ -112,6 +112,30 @@ TEST_F(Container, ANewFileIsGoneAgainWhenNothingCouldBeCommittedToIt) {
   EXPECT_EQ(Committed(), "data=2 ");
 }
 
+TEST_F(Container, AReplacementStartsEmptyAndTakesTheFilesPlaceAtItsFirstCommit) {
+  WriteStream(*Create(), "old", "1");
+  auto top = OpenContainer(Path(), ContainerMode::Replace);
+  EXPECT_EQ(DumpNode(*top), "");
+  EXPECT_EQ(OpenToWrite(), nullptr);
+  EXPECT_EQ(LastCode(), CannotWrite);
+  const std::string large = Noise(kMegabyte);
+  WriteStream(*top, "new", large);
+  EXPECT_EQ(Committed(), "old=1 ");
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_TRUE(ReadStream(*OpenToRead(), "new") == large);
+  ExpectNoOtherFiles();
+
+  // One that commits nothing leaves the file as it was, and takes away a file that it has made.
+  top = OpenContainer(Path(), ContainerMode::Replace);
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_TRUE(ReadStream(*OpenToRead(), "new") == large);
+  fs::remove(Path());
+  top = OpenContainer(Path(), ContainerMode::Replace);
+  EXPECT_TRUE(fs::exists(Path()));
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_FALSE(fs::exists(Path()));
+}
+
 TEST_F(Container, HasOneWriterThroughAllItsCommits) {
   auto writer = Create();
   fs::create_symlink(Path(), SandboxPath("link"));

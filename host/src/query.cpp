@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "answer_file.h"
 #include "application.h"
 #include "command_error.h"
 #include "connections.h"
@@ -74,36 +73,6 @@ std::string FindMalformedPrompt(const TQString& sql) {
     if (TQVariableServer probe; !probe.CollectFromText(call)) return ToTerminal(call);
   }
   return {};
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The library passes over a line that it cannot read, and the question that it meant to answer is then asked, or
-// fails, without a word about the file.
-void CheckAnswerFile(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw CommandError("cannot read the answers in " + path);
-  int number = 0;
-  for (std::string line; std::getline(file, line);) {
-    ++number;
-    if (line.ends_with('\r')) line.pop_back();
-    if (TrimBlanks(line).empty()) continue;
-    const size_t equals = line.find('=');
-    std::string_view question = TrimBlanks(std::string_view(line).substr(0, std::min(equals, line.size())));
-    if (const size_t comma = question.find(','); comma != std::string_view::npos) {
-      question = TrimBlanks(question.substr(comma + 1));
-    }
-    const std::string_view answer =
-        equals == std::string::npos ? "" : TrimBlanks(std::string_view(line).substr(equals + 1));
-    if (equals == std::string::npos || question.empty() || answer.empty() || answer.starts_with(',')) {
-      throw CommandError(path + ", line " + std::to_string(number) + ": \"" + line +
-                         "\" is not of the form \"question = answer\"");
-    }
-  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "os/environment.h"
+#include "support/failing_file_calls.h"
 #include "support/fake_clock.h"
 #include "support/fake_zone.h"
 #include "support/scoped_zone.h"
@@ -122,6 +123,15 @@ TEST(TimeZone, LoadsAFileOnlyWhenAllOfItIsInRange) {
   ASSERT_TRUE(zone.LoadFromFile() && zone.IsLoaded());
   EXPECT_EQ(Describe(zone), "Winter -3600 then Summer -7200");
   EXPECT_EQ(ChangesOf(zone, 1997), "Sat 1997-03-08 00:30:00 to Sun 1997-10-26 03:00:00");
+}
+
+TEST(TimeZone, AFileThatCannotBeReadLeavesTheZoneAsItWas) {
+  WriteZoneFile("[CurrentTimeZone]\nStandardMonth=0\nBias=300\nStandardName=File\n");
+  TQTimeZoneSystem zone;
+  ASSERT_TRUE(zone.LoadFromFile());
+  const tq::test::FailingFileCalls failing_read(tq::os::FileCall::Read, 1);
+  EXPECT_FALSE(zone.LoadFromFile() || zone.IsLoaded());
+  EXPECT_EQ(Describe(zone), "File 18000 never  18000");
 }
 
 TEST(TimeZone, TheCurrentOneComesFromTheFirstSourceThatKnowsIt) {

@@ -4,6 +4,7 @@
 
 #include "agentbus/bus.h"
 #include "containerstore/container.h"
+#include "containerstore/transaction.h"
 #include "corekit/error.h"
 #include "corekit/file_manager.h"
 #include "corekit/file_operations.h"
@@ -39,12 +40,6 @@ std::unique_ptr<TQFileDescriptor> MakeFileDescriptor(const TQDirectory& lists, c
 bool IsMissingOrEmpty(const TQFileDescriptor& file) {
   const auto status = tq::os::GetFileStatus(file.FullPath().View());
   return status.error || status.value.size == 0;
-}
-
-std::unique_ptr<TQFileDescriptor> MakeDraftDescriptor(const TQFileDescriptor& file) {
-  const auto path = tq::os::MakeUniquePath(file.DirectoryPath().View(), "draft");
-  if (path.error) return nullptr;
-  return std::unique_ptr<TQFileDescriptor>(TQGetFileManager()->CreateFileDescriptorFromPath(path.value.c_str()));
 }
 
 TQSuccess Fail(TQLov& list, const std::string& reason) {
@@ -117,10 +112,8 @@ TQSuccess TQLov::Open(bool& created, const TQLovCreation& creation, bool warn) {
   return located.IsSuccess() ? OpenLocatedFile(created, creation) : located;
 }
 
-// A new list is saved as its provider is created.
 TQSuccess TQLov::OpenLocatedFile(bool created, const TQLovCreation& creation) {
-  TQSuccess result = LoadProperties(created);
-  if (result.IsSuccess() && created) result = CreateDataProvider(creation);
+  const TQSuccess result = created ? MakeList(ContainerMode::Create, creation) : LoadProperties(false);
   is_open_ = result.IsSuccess();
   if (is_open_) return result;
 
@@ -128,8 +121,20 @@ TQSuccess TQLov::OpenLocatedFile(bool created, const TQLovCreation& creation) {
   const bool is_own_new_file = created && container_;
   CloseStore();
   if (created) provider_type_ = LovProviderType::Query;
+  // Should that fail, the file that stays is empty, and taken for a new list again, or holds a whole one.
   if (is_own_new_file) TQFileDelete(*file_);
   return result;
+}
+
+// A new list is saved as its provider is created. Until then nothing of it is committed, not even when the container
+// closes, so that neither a failure nor a kill leaves a part of a list in the file.
+TQSuccess TQLov::MakeList(ContainerMode mode, const TQLovCreation& creation) {
+  container_ = ContainerOpenFile(*file_, mode);
+  if (!container_) return FailWithContainerError();
+  TQContainerTransaction transaction(*container_);
+  TQSuccess result = OpenStore(true);
+  if (result.IsSuccess()) result = CreateDataProvider(creation);
+  return result.IsSuccess() ? transaction.Commit() : result;
 }
 
 TQSuccess TQLov::EnsureOpen() {
@@ -142,15 +147,17 @@ TQSuccess TQLov::Load(intptr_t first_word, intptr_t second_word) {
   return Open(created, {.edit_first = first_word, .older_document = second_word}, false);
 }
 
+// Saving the store commits the whole container, so the properties go first: no version of the file lacks them, and a
+// list that is made or replaced takes its place whole, in one commit.
 TQSuccess TQLov::Save() {
   if (!is_open_) return TQSuccess::Failure();
-  TQResourceMessageForAgent request(this, kStoreAgent);
-  if (const TQSuccess result = TQBus_SendMessage(request.SetSave(store_node_, store_)); !result) return result;
   if (!kProviderType.Write(*container_, provider_type_) || !kQualification.Write(*container_, qualification_) ||
-      !kShowMode.Write(*container_, show_mode_) || !container_->NodeCommit()) {
+      !kShowMode.Write(*container_, show_mode_)) {
     return FailWithContainerError();
   }
-  return TQSuccess::Ok();
+  TQResourceMessageForAgent request(this, kStoreAgent);
+  if (const TQSuccess result = TQBus_SendMessage(request.SetSave(store_node_, store_)); !result) return result;
+  return container_->NodeCommit() ? TQSuccess::Ok() : FailWithContainerError();
 }
 
 void TQLov::CloseStore() {
@@ -182,23 +189,16 @@ TQSuccess TQLov::SetDataProviderType(LovProviderType type) {
   const LovProviderType old_type = std::exchange(provider_type_, type);
   const TQSuccess result = ReplaceFile();
   if (!result) provider_type_ = old_type;
-  return result.IsSuccess() ? EnsureOpen() : result;
+  return result;
 }
 
-// Makes a new list beside the file, which is replaced in one step once that list is saved. It leaves the list closed.
+// Makes the new list in the file's place. The old one stays there, whole, until the new one is saved and takes its
+// place in one step. That leaves the list open; a failure leaves it closed.
 TQSuccess TQLov::ReplaceFile() {
   bool created = false;
   if (const TQSuccess located = LocateFile(created, false); !located) return located;
-  std::unique_ptr<TQFileDescriptor> draft = MakeDraftDescriptor(*file_);
-  if (!draft) return TQSuccess::Failure();
-
-  std::swap(file_, draft);
-  const TQSuccess made = OpenLocatedFile(true, {});
-  CloseStore();
-  std::swap(file_, draft);
-  if (!made) return made;
-
-  const TQSuccess replaced = TQFileCopy(*file_, *draft);
-  TQFileDelete(*draft);
-  return replaced;
+  const TQSuccess result = MakeList(ContainerMode::Replace, {});
+  is_open_ = result.IsSuccess();
+  if (!is_open_) CloseStore();
+  return result;
 }

@@ -2,7 +2,10 @@
 
 #include "agentbus/bus.h"
 #include "list_fixture.h"
+#include "support/child_process.h"
 #include "support/containers.h"
+#include "support/failing_file_calls.h"
+#include "support/mishaps.h"
 
 namespace tq::test {
 namespace {
@@ -76,6 +79,19 @@ TEST_F(ListFile, GoesAgainWhenItCannotBeCompleted) {
   EXPECT_EQ(ReadValues().size(), 6u);
 }
 
+// Even when its file cannot be removed, what stays of it is empty, and taken for a list that is still to be made.
+TEST_F(ListFile, LeavesNoPartOfItselfWhenItCannotBeCompleted) {
+  for (const char* step : {"create", "define", "complete", "close"}) {
+    provider_.failing_step = step;
+    const FailingFileCalls failing_removal(os::FileCall::Remove, 1);
+    const FailingFileCalls failing_second_removal(os::FileCall::Remove, 1);
+    EXPECT_EQ(NewList().Load(0, 0).GetErrorCode(), ScriptedProvider::kErrorCode) << step;
+    EXPECT_TRUE(ReadFile(GetPath()).empty()) << step;
+  }
+  provider_.failing_step.clear();
+  EXPECT_EQ(ReadValues().size(), 6u);
+}
+
 TEST_F(ListFile, HasOneWriterAtATime) {
   ASSERT_TRUE(NewList().Load(0, 0).IsSuccess());
   TQLov second(&client_);
@@ -123,6 +139,50 @@ TEST_F(ListFile, IsReplacedForAnotherProviderOnlyOnceTheNewOneIsSaved) {
 
   ASSERT_TRUE(SetUpList(*list_, {.class_name = "Other"}).IsSuccess());
   EXPECT_EQ(list_->GetDataProviderType(), Query);
+}
+
+TEST_F(ListFile, AKilledReplacementLeavesTheOldListAndNoDraft) {
+  ASSERT_TRUE(NewList().Load(0, 0).IsSuccess());
+  list_.reset();
+  const std::string before = ReadFile(GetPath());
+  {
+    const ChildProcess replacer([&](const auto& ready) {
+      const StoppingFileCalls stopping(os::FileCall::Sync, ready);
+      return NewList().SetDataProviderType(LovProviderType::PersonalFile).IsSuccess();
+    });
+    EXPECT_EQ(NewList().GetDataProviderType(), LovProviderType::Query);
+    EXPECT_EQ(CountFiles(), 2);
+  }
+  EXPECT_EQ(NewList().GetDataProviderType(), LovProviderType::Query);
+  EXPECT_EQ(CountFiles(), 1);
+  EXPECT_TRUE(ReadFile(GetPath()) == before);
+  EXPECT_EQ(ReadValues().size(), 6u);
+}
+
+TEST_F(ListFile, EveryFailingFileCallOfAReplacementIsReportedAndLosesNothing) {
+  using enum LovProviderType;
+  ASSERT_TRUE(NewList().Load(0, 0).IsSuccess());
+  list_.reset();
+  const std::string before = ReadFile(GetPath());
+  provider_.rows = {{"Pisa", "Italy"}};
+  ExpectEachFailingCallReported(
+      [&] {
+        list_.reset();
+        WriteFile(GetPath(), before);
+        NewList();
+      },
+      [&] { return list_->SetDataProviderType(PersonalFile).IsSuccess(); },
+      [&](os::FileCall failed) {
+        EXPECT_EQ(CountFiles(), 1);
+        // By then the new list has taken the old one's name.
+        if (failed == os::FileCall::SyncFolder) {
+          EXPECT_EQ(list_->GetDataProviderType(), PersonalFile);
+          EXPECT_THAT(ReadValues(), ElementsAre("Pisa", "Italy"));
+        } else {
+          EXPECT_EQ(list_->GetDataProviderType(), Query);
+          EXPECT_TRUE(ReadFile(GetPath()) == before);
+        }
+      });
 }
 
 }  // namespace

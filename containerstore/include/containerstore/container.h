@@ -27,6 +27,9 @@ enum class ContainerMode : int32_t {
   Create = 1,     // a new file that only its owner can read; it refuses one that exists and is not empty. A file that
                   // it makes is gone again when the container closes without having committed anything to it.
   ReadOnly = 2,   // shows the file as it was when it was opened, whatever a writer commits meanwhile
+  Replace = 3,    // a file, new or not, written afresh: it starts as an empty container, and the old content stays in
+                  // place, whole, until the first commit of a change puts the new content in its stead. A file that it
+                  // makes goes again as with Create.
 };
 
 enum class ContainerAccess : int32_t { ReadOnly = 2, ReadWrite = 3 };

@@ -123,6 +123,26 @@ TEST(ReplaceFile, RemovesTheDraftOfAKilledWriterButNotThatOfALiveOne) {
   EXPECT_TRUE(Exists(live.GetDraftPath()));
 }
 
+// A writer who finds the usual name of a draft taken chooses another one.
+TEST(ReplaceFile, RemovesADraftUnderAnotherNameOnceItsWriterIsGone) {
+  const std::string path = SandboxPath("file");
+  WriteFile(path, "old");
+  ClaimedFile live;
+  ASSERT_FALSE(live.Claim(path, ClaimedFile::IfMissing::Fail));
+  ASSERT_FALSE(live.BeginDraft());
+  {
+    const test::ChildProcess held([&](const auto& ready) {
+      const test::StoppingFileCalls stopping(FileCall::Sync, ready);
+      return !ReplaceFile(path, "lost");
+    });
+    RemoveAbandonedDraft(path);
+    EXPECT_EQ(test::ListFiles(SandboxPath()).size(), 3U);
+  }
+  RemoveAbandonedDraft(path);
+  EXPECT_THAT(test::ListFiles(SandboxPath()), ElementsAre(fs::path(live.GetDraftPath()).filename(), "file"));
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
 TEST(ReplaceFile, ReportsEveryFailingCallAndLosesNothing) {
   const std::string path = SandboxPath("file");
   const std::string large(200'000, 'x');

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/failing_file_calls.h"
 #include "support/sandbox.h"
 
 namespace tq::os {
@@ -32,6 +33,17 @@ TEST(StringTable, NamesTheLineThatIsWrong) {
   }
   EXPECT_FALSE(StringTable::Load(SandboxPath("missing")));
   EXPECT_FALSE(StringTable::Load(SandboxPath()));
+}
+
+TEST(StringTable, SaysWhenTheFileCannotBeRead) {
+  test::WriteFile(SandboxPath("a"), "1 = one\n");
+  std::string problem;
+  {
+    const test::FailingFileCalls failing_read(FileCall::Read, 1);
+    EXPECT_FALSE(StringTable::Load(SandboxPath("a"), &problem));
+  }
+  EXPECT_EQ(problem, SandboxPath("a: cannot be read: ") + make_error_code(std::errc::io_error).message());
+  EXPECT_EQ(StringTable::Load(SandboxPath("a"))->Find(1), "one");
 }
 
 TEST(StringTable, SearchesTheTablesThatAreHeldLatestFirst) {

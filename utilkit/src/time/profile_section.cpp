@@ -1,9 +1,10 @@
 #include "time/profile_section.h"
 
-#include <fstream>
+#include <ranges>
 #include <string_view>
 
 #include "corekit/number_text.h"
+#include "os/file_system.h"
 #include "os/trim.h"
 
 namespace tq {
@@ -19,10 +20,12 @@ std::string_view Unquoted(std::string_view text) {
 }  // namespace
 
 ProfileSection::ProfileSection(const std::string& path, const char* section) {
-  std::ifstream file(path);
+  const auto [text, error] = os::ReadWholeFile(path);
+  // What a failing disk gives is no part of the file.
+  failed_ = error && error != std::errc::no_such_file_or_directory;
   bool in_section = false;
-  for (std::string text; std::getline(file, text);) {
-    const std::string_view line = Trimmed(text);
+  for (const auto part : std::views::split(std::string_view(text), '\n')) {
+    const std::string_view line = Trimmed(std::string_view(part.begin(), part.end()));
     if (line.starts_with('[')) {
       in_section = TQString(section).CompareNoCase(Trimmed(line.substr(1, line.find(']') - 1))) == 0;
     } else if (const size_t sign = line.find('='); in_section && sign != std::string_view::npos) {

@@ -76,6 +76,7 @@ bool TQTimeZoneSystem::LoadFromSystem() {
 
 bool TQTimeZoneSystem::LoadFromFile() {
   const tq::ProfileSection section(tq::os::GetUserFolder(tq::os::UserFolder::Config) + "/tqtz.ini", "CurrentTimeZone");
+  if (section.HasFailed()) return loaded_ = false;
   const bool has_daylight_time = section.GetNumber("StandardMonth", kSectionNotInUse) != kNoDaylightTime;
   const std::optional<TQDaylightDate> start = ReadBeginning(section, "Daylight");
   const std::optional<TQDaylightDate> end = ReadBeginning(section, "Standard");

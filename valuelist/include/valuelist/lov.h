@@ -15,6 +15,7 @@ class TQFrame;
 class TQLDB;
 class TQProviderMessage;
 class TQUniverseDescriptor;
+enum class ContainerMode : int32_t;
 struct TQProviderLink;
 
 // How the dialog starts. The numbers are stored.
@@ -56,7 +57,9 @@ class TQ_EXPORT TQLov : public TQLovClient {
                     LovSelection selection) override;
 
   LovProviderType GetDataProviderType() override;
-  // Another type makes the list anew. After a failure its file is as it was.
+  // Another type makes the list anew, and leaves it open. After a failure it is closed, and its file is as it was,
+  // unless only the folder could not be sent to the disk: then the new list is in place, but a crash may still bring
+  // back the old.
   TQSuccess SetDataProviderType(LovProviderType type) override;
 
   const TQString& GetObjectName() const override { return object_name_; }
@@ -99,6 +102,7 @@ class TQ_EXPORT TQLov : public TQLovClient {
 
   TQSuccess EnsureOpen();
   TQSuccess OpenLocatedFile(bool created, const TQLovCreation& creation);
+  TQSuccess MakeList(ContainerMode mode, const TQLovCreation& creation);
   TQSuccess ReplaceFile();
   TQSuccess FailWithContainerError();
 

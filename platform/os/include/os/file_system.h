@@ -32,7 +32,7 @@ TQ_EXPORT std::error_code ReplaceFile(std::string_view path, std::string_view by
 // file, or when the destination is open for writing.
 TQ_EXPORT std::error_code CopyFile(std::string_view source, std::string_view destination);
 
-// Removes the hidden draft that a killed writer of ReplaceFile, CopyFile or ClaimedFile has left beside the file, and
+// Removes the hidden drafts that killed writers of ReplaceFile, CopyFile or ClaimedFile have left beside the file, and
 // never one whose writer is alive. Readers of such a file call it as they open it, so that no copy of the file lingers
 // until the next write. Where there is no such draft, or it cannot be removed, nothing happens.
 TQ_EXPORT void RemoveAbandonedDraft(std::string_view path);

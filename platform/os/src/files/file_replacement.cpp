@@ -29,9 +29,20 @@ bool IsSameFile(int descriptor, std::string_view path) {
 }
 
 // The same for every writer of the file, so that the next one finds what a killed one has left.
-std::string GetUsualDraftPath(std::filesystem::path target) {
-  const size_t hash = std::hash<std::string>()(target.filename().native());
-  return target.replace_filename(std::string(kDraftPrefix) + std::to_string(hash));
+std::string GetUsualDraftName(const std::filesystem::path& target) {
+  return std::string(kDraftPrefix) + std::to_string(std::hash<std::string>()(target.filename().native()));
+}
+
+std::string GetUsualDraftPath(const std::filesystem::path& target) {
+  return target.parent_path() / GetUsualDraftName(target);
+}
+
+// When the usual name is taken, a writer adds an ending that nobody can guess to this.
+std::string GetOtherDraftPrefix(const std::filesystem::path& target) { return GetUsualDraftName(target) + '-'; }
+
+// The name is taken for now, maybe by somebody who means to be in the way.
+bool IsTaken(std::error_code error) {
+  return error == std::errc::file_exists || error == std::errc::operation_would_block;
 }
 
 }  // namespace
@@ -47,13 +58,13 @@ class Replacement {
     if (!draft_path_.empty()) Remove(draft_path_);
   }
 
-  static void RemoveAbandonedDraft(const std::filesystem::path& target) {
-    const std::string path = GetUsualDraftPath(target);
-    File draft;
-    // Looking is no part of removing: there is seldom anything to find.
-    if (draft.OpenWithFlags(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, 0, std::nullopt)) return;
-    // Without a real lock there is no telling whether somebody is still at work on it.
-    if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) Remove(path);
+  static void RemoveAbandonedDrafts(const std::filesystem::path& target) {
+    RemoveIfAbandoned(GetUsualDraftPath(target));
+    const std::string prefix = GetOtherDraftPrefix(target);
+    const auto [names, error] = ListFolder(target.parent_path().native());
+    for (const std::string& name : names) {
+      if (name.starts_with(prefix)) RemoveIfAbandoned(target.parent_path() / name);
+    }
   }
 
   // The permissions apply when there is no old file to take them from.
@@ -96,12 +107,16 @@ class Replacement {
 
  private:
   std::error_code CreateDraft(unsigned permissions) {
-    RemoveAbandonedDraft(target_);
-    const std::error_code error = CreateDraftAt(GetUsualDraftPath(target_), permissions);
-    // Another writer may have that name, or somebody who means to be in the way.
-    if (error != std::errc::file_exists && error != std::errc::operation_would_block) return error;
-    const auto [path, no_path] = MakeUniquePath(target_.parent_path().native(), kDraftPrefix);
-    return no_path ? no_path : CreateDraftAt(path, permissions);
+    RemoveAbandonedDrafts(target_);
+    std::error_code error = CreateDraftAt(GetUsualDraftPath(target_), permissions);
+    // Another writer may have the usual name. So may a reader, for a moment, who takes a draft that is not locked yet
+    // for an abandoned one, of that name or of any other.
+    constexpr int kMaxAttempts = 100;
+    for (int attempt = 0; attempt < kMaxAttempts && IsTaken(error); ++attempt) {
+      const auto [path, no_path] = MakeUniquePath(target_.parent_path().native(), GetOtherDraftPrefix(target_));
+      error = no_path ? no_path : CreateDraftAt(path, permissions);
+    }
+    return error;
   }
 
   std::error_code CreateDraftAt(const std::string& path, unsigned permissions) {
@@ -140,6 +155,14 @@ class Replacement {
     return cannot ? std::error_code() : error;
   }
 
+  static void RemoveIfAbandoned(const std::string& path) {
+    File draft;
+    // Looking is no part of removing: there is seldom anything to find.
+    if (draft.OpenWithFlags(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, 0, std::nullopt)) return;
+    // Without a real lock there is no telling whether somebody is still at work on it.
+    if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) Remove(path);
+  }
+
   static void Remove(const std::string& path) {
     Make(FileCall::Remove, [&] { return unlink(path.c_str()); });
   }
@@ -167,7 +190,7 @@ void RemoveAbandonedDraft(std::string_view path) {
   const std::string native = NativePath(path);
   std::error_code error;
   const auto target = std::filesystem::weakly_canonical(std::filesystem::path(".") / native, error);
-  if (!native.empty() && !error) Replacement::RemoveAbandonedDraft(target);
+  if (!native.empty() && !error) Replacement::RemoveAbandonedDrafts(target);
 }
 
 std::error_code ReplaceFile(std::string_view path, std::string_view bytes, Audience audience) {
@@ -222,7 +245,7 @@ std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) 
       return error;
     }
     if (IsInPlace()) {
-      Replacement::RemoveAbandonedDraft(path_);
+      Replacement::RemoveAbandonedDrafts(path_);
       return {};
     }
   }

@@ -1,12 +1,13 @@
 #include "os/string_table.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "os/code_page.h"
+#include "os/file_system.h"
 #include "os/trim.h"
 
 namespace tq::os {
@@ -62,13 +63,15 @@ const char* ParseLine(std::string_view line, Texts& texts) {
 // What is wrong with the file, or nothing.
 std::optional<std::string> ParseFile(const std::string& path, Texts& texts) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::ifstream file(path);
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  const auto [bytes, error] = ReadWholeFile(path);
+  if (error) return path + ": cannot be read: " + error.message();
+  std::string_view rest = bytes;
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
     if (const char* problem = ParseLine(line, texts)) return path + ':' + std::to_string(number) + ": " + problem;
   }
-  if (!file.eof()) return path + ": cannot be read";
   return std::nullopt;
 }
 
