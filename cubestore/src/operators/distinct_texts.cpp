@@ -6,32 +6,21 @@
 #include <utility>
 
 namespace tq {
-namespace {
 
-constexpr size_t kFirstSlots = 64;
-
-}  // namespace
-
-DistinctTexts::Key DistinctTexts::Prepare(std::string_view text) const {
-  Key key;
-  std::memcpy(key.start.data(), text.data(), std::min(text.size(), sizeof(key.start)));
-  key.size = static_cast<uint32_t>(text.size());
-  key.hash = Hash(key.start, key.size);
-  if (!slots_.empty()) __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
-  return key;
-}
-
-uint32_t DistinctTexts::FindOrAdd(std::string_view text, const Key& key) {
+uint32_t DistinctTexts::FindOrAdd(std::string_view text) {
+  std::array<uint64_t, 2> start{};
+  std::memcpy(start.data(), text.data(), std::min(text.size(), sizeof(start)));
+  const auto size = static_cast<uint32_t>(text.size());
   if (2 * strings_.size() >= slots_.size()) Grow();
-  for (size_t at = key.hash;; ++at) {
+  for (size_t at = Hash(start, size);; ++at) {
     Slot& slot = slots_[at & (slots_.size() - 1)];
     if (slot.number == kFree) {
-      slot = {key.start, key.size, static_cast<uint32_t>(strings_.size())};
+      slot = {start, size, static_cast<uint32_t>(strings_.size())};
       strings_.emplace_back(text);
       return slot.number;
     }
-    if (slot.start[0] == key.start[0] && slot.start[1] == key.start[1] && slot.size == key.size &&
-        (text.size() <= sizeof(key.start) || strings_[slot.number].View() == text)) {
+    if (slot.start == start && slot.size == size &&
+        (text.size() <= sizeof(start) || strings_[slot.number].View() == text)) {
       return slot.number;
     }
   }
@@ -58,7 +47,7 @@ void DistinctTexts::Grow() {
 
 uint32_t SharedTexts::Add(const TQString& text, size_t at) {
   const std::string_view view = text.View();
-  const uint32_t number = distinct_.FindOrAdd(view, distinct_.Prepare(view));
+  const uint32_t number = distinct_.FindOrAdd(view);
   slots_[at & (slots_.size() - 1)] = {view.data(), number};
   if (2 * ++count_ >= slots_.size()) Grow();
   return number;

@@ -18,24 +18,17 @@ namespace tq {
 // most look-ups compare two words and follow no pointer; only a longer text is compared with the string itself.
 class DistinctTexts {
  public:
-  // What a look-up needs to know of a text, worked out ahead so that its slot can be fetched meanwhile.
-  struct Key {
-    std::array<uint64_t, 2> start{};  // the first characters, and zeros after the end
-    uint32_t size = 0;
-    size_t hash = 0;
-  };
-
-  Key Prepare(std::string_view text) const;
-  uint32_t FindOrAdd(std::string_view text, const Key& key);
+  uint32_t FindOrAdd(std::string_view text);
 
   // By number.
   std::span<const TQString> GetStrings() const { return strings_; }
 
  private:
   static constexpr uint32_t kFree = UINT32_MAX;
+  static constexpr size_t kFirstSlots = 64;
 
   struct Slot {
-    std::array<uint64_t, 2> start{};
+    std::array<uint64_t, 2> start{};  // the first characters, and zeros after the end
     uint32_t size = 0;
     uint32_t number = kFree;
   };
