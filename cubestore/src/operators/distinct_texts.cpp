@@ -19,7 +19,7 @@ uint32_t DistinctTexts::FindOrAdd(std::string_view text) {
       strings_.emplace_back(text);
       return slot.number;
     }
-    if (slot.start == start && slot.size == size &&
+    if (slot.start[0] == start[0] && slot.start[1] == start[1] && slot.size == size &&
         (text.size() <= sizeof(start) || strings_[slot.number].View() == text)) {
       return slot.number;
     }
