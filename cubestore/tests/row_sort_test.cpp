@@ -150,30 +150,70 @@ TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
 }
 
 // A key of two levels that every row has, as a double's, is sorted by its digits from some number of rows on, and
-// split into groups below it. Both give the stable order: ties as they come, the zeros tied, and what is no number
-// last.
+// split into groups below it. Both give the stable order of the rows as they are listed: ties as they come, the zeros
+// tied, and what is no number last; and so do keys that are all the same.
 TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
   const std::vector<double> values = {-HUGE_VAL, -1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 1e300, HUGE_VAL, NAN};
-  for (const size_t count : {size_t{5000}, RowMatches::kFewestRowsForDigits + 5000}) {
+  const size_t many = RowMatches::kFewestRowsForDigits + 5000;
+  for (const auto& [count, all_equal] :
+       {std::pair(size_t{5000}, false), std::pair(many, false), std::pair(many, true)}) {
     TestRows cells(count);
     for (size_t row = 0; row < count; ++row) {
       // Some random values, then a rising run, then a falling one.
       const double value = row < count / 2       ? values[cells_.Below(static_cast<uint32_t>(values.size()))]
                            : row < 3 * count / 4 ? static_cast<double>(row / 3)
                                                  : -static_cast<double>(row / 3);
-      cells[row] = {value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
+      cells[row] = {all_equal ? 2.5 : value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
     }
-    const TQFrame& frame = store_.AddFrame(std::to_string(count).c_str(), {{"d", Double}}, cells);
+    const std::string name = std::to_string(count) + (all_equal ? " equal" : "");
+    const TQFrame& frame = store_.AddFrame(name.c_str(), {{"d", Double}}, cells);
     const TQColumn& column = ColumnOf(frame, "d");
     for (const char direction : {'A', 'D'}) {
       Rows sorted = RowsUpTo(count);
+      std::ranges::reverse(sorted);
+      Rows expected = sorted;
       ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
-      Rows expected = RowsUpTo(count);
       std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
         return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
                                 : column.CompareRows(Signed(b), Signed(a)) < 0;
       });
-      EXPECT_EQ(sorted, expected) << count << direction;
+      EXPECT_EQ(sorted, expected) << name << direction;
+    }
+  }
+}
+
+// Texts are told apart first by where their characters lie. Equal ones that share no characters, and those that share
+// them with more strings than one block takes, must tie all the same: with empty cells and errors and without, in a
+// frame and in a view that reads it through a list of rows.
+TEST_F(RowSort, TiesEqualTextsWhetherOrNotTheyShareTheirCharacters) {
+  const TQString pool[] = {"", "b", "a", "A", "a long common start a", "a long common start b"};
+  constexpr int32_t kRows = 3000;
+  TestRows rows(kRows);
+  for (std::vector<TQValue>& row : rows) {
+    const TQString& text = pool[cells_.Below(std::size(pool))];
+    const TQValue shared_or_not = cells_.Below(2) == 0 ? TQValue(text) : TQValue(TQString(text.View()));
+    const uint32_t gap = cells_.Below(8);
+    row = {shared_or_not,
+           gap == 0   ? TQValue()
+           : gap == 1 ? TQValue(ValueError::Invalid)
+                      : shared_or_not,
+           static_cast<int32_t>(cells_.Below(kRows))};
+  }
+  store_.AddFrame("F", {{"text", String}, {"gaps", String}, {"n"}}, rows);
+  store_.Derive("V", "SORT(F,'A',F/n)");
+  for (const char* frame : {"F", "V"}) {
+    for (const char* name : {"text", "gaps"}) {
+      const TQColumn& column = store_.Column(frame, name);
+      for (const char direction : {'A', 'D'}) {
+        Rows sorted = RowsUpTo(kRows);
+        ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
+        Rows expected = RowsUpTo(kRows);
+        std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+          const int order = column.CompareRows(Signed(a), Signed(b));
+          return direction == 'A' ? order < 0 : order > 0;
+        });
+        EXPECT_EQ(sorted, expected) << frame << name << direction;
+      }
     }
   }
 }

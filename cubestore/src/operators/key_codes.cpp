@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <type_traits>
 
@@ -12,6 +11,7 @@
 #include "columns/slices.h"
 #include "cubestore/domain.h"
 #include "operators/comparison_sort.h"
+#include "operators/distinct_texts.h"
 #include "operators/text_ranks.h"
 
 namespace tq {
@@ -55,18 +55,31 @@ size_t CountCells(Batches batches) {
 }
 
 // Adds the levels for the codes of every cell. Given a batch, the coder answers the function from positions to codes.
+// Both words of a wide code are written in one pass.
 template <class Coder>
 void AddCodes(Levels& levels, Batches batches, Coder coder) {
   using Code = decltype(coder(batches.front())(size_t{0}));
-  const auto add_level = [&](int shift) {
-    uint32_t* word = levels.emplace_back(CountCells(batches)).data();
+  const size_t count = CountCells(batches);
+  if constexpr (std::is_same_v<Code, uint64_t>) {
+    levels.emplace_back(count);
+    levels.emplace_back(count);
+    uint32_t* high = levels.end()[-2].data();
+    uint32_t* low = levels.back().data();
     for (const TQBatch& batch : batches) {
       const auto code_at = coder(batch);
-      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) *word++ = static_cast<uint32_t>(code_at(i) >> shift);
+      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) {
+        const uint64_t code = code_at(i);
+        *high++ = static_cast<uint32_t>(code >> kWordBits);
+        *low++ = static_cast<uint32_t>(code);
+      }
     }
-  };
-  if constexpr (std::is_same_v<Code, uint64_t>) add_level(kWordBits);
-  add_level(0);
+  } else {
+    uint32_t* word = levels.emplace_back(count).data();
+    for (const TQBatch& batch : batches) {
+      const auto code_at = coder(batch);
+      for (size_t i = 0, size = batch.GetSize(); i < size; ++i) *word++ = code_at(i);
+    }
+  }
 }
 
 // The same for code_of(cell), in batches that all hold that type. The marked cells tie.
@@ -99,99 +112,37 @@ Level RankValues(Batches batches) {
   return RankByComparison(values.size(), [&](uint32_t a, uint32_t b) { return CompareValues(values[a], values[b]); });
 }
 
-// The distinct texts among many, each with its number. A text's first characters are kept in its slot, so that most
-// look-ups compare two words and follow no pointer; only a longer text is compared with the string itself.
-class DistinctTexts {
- public:
-  // What a look-up needs to know of a text, worked out ahead so that its slot can be fetched meanwhile.
-  struct Key {
-    std::array<uint64_t, 2> start{};  // the first characters, and zeros after the end
-    uint32_t size = 0;
-    size_t hash = 0;
-  };
+// Calls look_up(text_at) with the function from positions to the texts of the batch, where a marked cell is empty.
+template <class LookUp>
+void WithTexts(const TQBatch& batch, LookUp look_up) {
+  static constinit const TQString kEmpty;
+  const std::span<const TQString* const> cells = batch.GetCells<const TQString*>();
+  if (!cells.empty() && !batch.HasMarks()) return look_up([cells](size_t i) -> const TQString& { return *cells[i]; });
+  look_up([&batch](size_t i) -> const TQString& { return batch.IsMarked(i) ? kEmpty : batch.GetText(i); });
+}
 
-  Key Prepare(std::string_view text) const {
-    Key key;
-    std::memcpy(key.start.data(), text.data(), std::min(text.size(), sizeof(key.start)));
-    key.size = static_cast<uint32_t>(text.size());
-    key.hash = Hash(key.start, key.size);
-    if (!slots_.empty()) __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
-    return key;
-  }
-
-  // Its number, which is the count of distinct texts before it.
-  uint32_t FindOrAdd(std::string_view text, const Key& key) {
-    if (2 * strings_.size() >= slots_.size()) Grow();
-    for (size_t at = key.hash;; ++at) {
-      Slot& slot = slots_[at & (slots_.size() - 1)];
-      if (slot.number == kFree) {
-        slot = {key.start, key.size, static_cast<uint32_t>(strings_.size())};
-        strings_.emplace_back(text);
-        return slot.number;
-      }
-      if (slot.start[0] == key.start[0] && slot.start[1] == key.start[1] && slot.size == key.size &&
-          (text.size() <= sizeof(key.start) || strings_[slot.number].View() == text)) {
-        return slot.number;
-      }
-    }
-  }
-
-  std::span<const TQString> GetStrings() const { return strings_; }
-
- private:
-  static constexpr uint32_t kFree = UINT32_MAX;
-  static constexpr size_t kFirstSlots = 64;
-
-  struct Slot {
-    std::array<uint64_t, 2> start{};
-    uint32_t size = 0;
-    uint32_t number = kFree;
-  };
-
-  // The finaliser of SplitMix64, over a mix of the words.
-  static size_t Hash(const std::array<uint64_t, 2>& start, uint32_t size) {
-    uint64_t bits = start[0] * 0x9E3779B97F4A7C15 ^ std::rotl(start[1] + size, 31);
-    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-    return bits ^ bits >> 31;
-  }
-
-  void Grow() {
-    std::vector<Slot> old(std::max(2 * slots_.size(), kFirstSlots));
-    std::swap(old, slots_);
-    for (const Slot& slot : old) {
-      if (slot.number == kFree) continue;
-      size_t at = Hash(slot.start, slot.size);
-      while (slots_[at & (slots_.size() - 1)].number != kFree) ++at;
-      slots_[at & (slots_.size() - 1)] = slot;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  std::vector<TQString> strings_;  // by number
-};
-
-// Only the distinct texts are sorted. The texts are looked up a group at a time, so that the waits for their
-// characters, and then for their slots, overlap.
+// Only the distinct texts are sorted. The slot of each text is asked for some rows before it is looked up, so that the
+// waits for memory overlap.
 void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
-  constexpr size_t kGroup = 32;
-  DistinctTexts distinct;
+  constexpr size_t kAhead = 16;
+  SharedTexts texts;
   uint32_t* next_code = levels.emplace_back(CountCells(batches)).data();
-  std::array<std::string_view, kGroup> texts;
-  std::array<DistinctTexts::Key, kGroup> keys;
+  std::array<size_t, kAhead> hashes;
   for (const TQBatch& batch : batches) {
-    const auto text_at = [&](size_t i) -> const TQString& {
-      static constinit const TQString kEmpty;
-      return batch.IsMarked(i) ? kEmpty : batch.GetText(i);
-    };
-    for (size_t first = 0; first < batch.GetSize(); first += kGroup) {
-      const size_t size = std::min(kGroup, batch.GetSize() - first);
-      for (size_t i = 0; i < size; ++i) __builtin_prefetch(static_cast<const char*>(text_at(first + i)));
-      for (size_t i = 0; i < size; ++i) keys[i] = distinct.Prepare(texts[i] = text_at(first + i).View());
-      for (size_t i = 0; i < size; ++i) *next_code++ = distinct.FindOrAdd(texts[i], keys[i]);
-    }
+    WithTexts(batch, [&](auto text_at) {
+      const size_t size = batch.GetSize();
+      const auto fetch = [&](size_t i) {
+        if (i < size) texts.Fetch(hashes[i % kAhead] = SharedTexts::Hash(text_at(i)));
+      };
+      for (size_t i = 0; i < kAhead; ++i) fetch(i);
+      for (size_t i = 0; i < size; ++i) {
+        const size_t hash = hashes[i % kAhead];
+        fetch(i + kAhead);
+        *next_code++ = texts.FindOrAdd(text_at(i), hash);
+      }
+    });
   }
-  const std::vector<uint32_t> ranks = RankTexts(distinct.GetStrings(), order);
+  const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
   for (uint32_t& code : levels.back()) code = ranks[code];
 }
 

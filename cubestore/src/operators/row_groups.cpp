@@ -123,16 +123,24 @@ bool SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows, RowList&
     from[item] = {key, static_cast<uint32_t>(item)};
     for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (kDigitBits * digit) & kDigitMask];
   }
+  std::vector<int> digits;  // those in which some keys differ
   for (int digit = 0; digit < kDigits; ++digit) {
-    Counts& places = counts[digit];
-    if (std::ranges::find(places, count) != places.end()) continue;
-    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
-    const int shift = kDigitBits * digit;
-    for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
-    std::swap(from, to);
+    if (std::ranges::find(counts[digit], count) == counts[digit].end()) digits.push_back(digit);
   }
   sorted.resize(count);
-  for (size_t i = 0; i < count; ++i) sorted[i] = rows[from[i].item];
+  if (digits.empty()) rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
+  for (const int digit : digits) {
+    Counts& places = counts[digit];
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    const int shift = kDigitBits * digit;
+    if (digit == digits.back()) {
+      // The last pass places the rows themselves.
+      for (size_t i = 0; i < count; ++i) sorted[places[from[i].key >> shift & kDigitMask]++] = rows[from[i].item];
+    } else {
+      for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
+      std::swap(from, to);
+    }
+  }
   return true;
 }
 
