@@ -134,6 +134,18 @@ TEST_F(Saving, EveryFailingFileCallIsReportedAndLosesNothing) {
       });
 }
 
+TEST_F(Saving, WritesPagesThatFollowOneAnotherTogether) {
+  constexpr size_t kSize = 10 * kMegabyte;
+  constexpr size_t kPageSize = 16 * 1024;
+  const auto top = OpenToWrite();
+  {
+    const FailingFileCalls counter;
+    ASSERT_TRUE(WriteStream(*top, "data", Noise(kSize, 2)) && top->NodeCommit().IsSuccess());
+    EXPECT_LT(counter.GetCount(os::FileCall::Write), kSize / kPageSize / 4);
+  }
+  EXPECT_EQ(ReadStream(*OpenToRead(), "data"), Noise(kSize, 2));
+}
+
 TEST_F(Saving, EveryFailingFileCallOfAReaderIsReported) {
   ExpectEachFailingCallReported([] {}, [&] { return GetVersion(OpenToRead()) == 1; }, [](os::FileCall) {});
   EXPECT_EQ(GetVersion(OpenToRead()), 1);

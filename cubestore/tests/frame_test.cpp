@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/row_buffer.h"
 #include "core_fixture.h"
 #include "random_frames.h"
 
@@ -150,6 +151,23 @@ TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
     ASSERT_TRUE(in_blocks.Reload());
     EXPECT_EQ(ReadRows(in_blocks.Frame("G")), ReadRows(written)) << seed;
     EXPECT_EQ(in_blocks.Save(), one_by_one.Save()) << seed;
+  }
+}
+
+// Short fields are measured a word at a time, long ones by a search.
+TEST(FrameTexts, EndAtTheirFirstNulOrFillTheirField) {
+  for (size_t width = 1; width <= 40; ++width) {
+    for (const char filler : {'a', '\x01', '\x80', '\xFF'}) {
+      for (size_t nul = 0; nul <= width; ++nul) {
+        // Bytes after the first NUL may be anything, NULs or not.
+        std::string field(width, filler);
+        if (nul < width) field[nul] = '\0';
+        if (nul + 2 < width) field[nul + 2] = '\0';
+        const TQRowBuffer buffer{
+            .type = BufferType::Text, .data = field.data(), .text_width = static_cast<uint32_t>(width)};
+        EXPECT_EQ(ReadText(buffer, 0), std::string_view(field).substr(0, nul)) << width << ' ' << nul;
+      }
+    }
   }
 }
 

@@ -74,6 +74,28 @@ TEST(StoredContainers, ListsAppendWhereArraysReplace) {
   EXPECT_EQ(SavedBytes(array), stored);
 }
 
+// An array writes its strings a block at a time, a list one by one as the archive's own texts.
+TEST(StoredContainers, AnArrayOfTextsIsStoredAsAListOfThem) {
+  const TQString longest('y', TQString::kMaxLength);
+  TQArrayTQString array;
+  TQListTQString list;
+  for (int i = 0; i < 40'000; ++i) {
+    // Some of the longest ones fall where a block is full.
+    const TQString text = i % 997 == 0 ? longest
+                          : i % 7 == 0 ? TQString()
+                                       : TQString(static_cast<char>('a' + i % 26), static_cast<size_t>(i % 30));
+    array.Add(text);
+    list.AddTail(text);
+  }
+  const std::string saved = SavedBytes(list);
+  ASSERT_GT(saved.size(), 3'000'000U);
+  EXPECT_EQ(SavedBytes(array), saved);
+
+  TQArrayTQString restored;
+  ASSERT_TRUE(RestoreFrom(saved, restored));
+  EXPECT_TRUE(std::ranges::equal(restored, array));
+}
+
 TEST(StoredContainers, FailOnAnImpossibleCountWithoutGrowing) {
   for (const char* stream : {"FFFFFFFF", "FFFFFF7F", "01000000 05", "01"}) {
     TQListTQString texts;
