@@ -1,10 +1,13 @@
 #include "cubestore/row_sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <string>
 
+#include "columns/column_base.h"
 #include "function_fixture.h"
 #include "operators/comparison_sort.h"
 #include "operators/row_groups.h"
@@ -36,6 +39,11 @@ int32_t CountRows(const TQFrame& frame) {
 }
 
 int32_t Signed(uint32_t row) { return static_cast<int32_t>(row); }
+
+// One of two texts for each number: "k" or "K" and the half of it.
+TQValue TextOf(uint32_t number) {
+  return TQValue(((number % 2 == 0 ? "k" : "K") + std::to_string(number / 2)).c_str());
+}
 
 bool Tie(const Keys& keys, uint32_t a, uint32_t b) {
   return std::ranges::all_of(keys,
@@ -168,6 +176,92 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
       EXPECT_EQ(sorted, expected) << count << direction;
     }
   }
+}
+
+// A sort by one indexed text places the rows by their strings' indexes. It gives the stable order, by the strings and
+// then as the rows come, for indexes of one byte and of two, in both directions, on input in any order.
+TEST_F(RowSort, SortsByAnIndexedTextInTheStableOrder) {
+  for (const uint32_t text_count : {40, 400}) {
+    const size_t count = text_count < 256 ? 1000 : 70000;
+    TestRows cells(count);
+    for (std::vector<TQValue>& row : cells) row = {TextOf(cells_.Below(text_count))};
+    for (const char* input : {"random", "sorted", "reversed"}) {
+      if (input != std::string("random")) {
+        std::ranges::sort(cells, [](const auto& a, const auto& b) { return CompareValues(a[0], b[0]) < 0; });
+      }
+      if (input == std::string("reversed")) std::ranges::reverse(cells);
+      const std::string name = input + std::to_string(text_count);
+      const TQFrame& frame = store_.AddFrame(name.c_str(), {{"t", String, StorageKind::Indexed}}, cells);
+      const TQColumn& column = ColumnOf(frame, "t");
+      for (const char direction : {'A', 'D'}) {
+        const std::string formula = "SORT(" + name + ",'" + direction + "'," + name + "/t)";
+        Rows expected = RowsUpTo(count);
+        std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+          return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
+                                  : column.CompareRows(Signed(b), Signed(a)) < 0;
+        });
+        EXPECT_EQ(ReadIndex(store_.Derive("S", formula.c_str()), kTQIndexName), expected) << formula;
+      }
+    }
+  }
+}
+
+// A projection of a sorted view by its indexed text sums each run from the base rows in their own order. It gives what
+// the general way gives through a view of that view: the same groups, and the same sums to the bit, with NaN, infinite
+// values and zeros of both signs, sums that depend on the order in which they are added, and empty cells and errors.
+// So it does for input in any order, in both directions, for a view whose rows of a text are not in the order of the
+// base, and after cells of the base have changed under the view.
+TEST_F(RowSort, SumsTheRunsOfASortedViewAsTheGeneralWayDoes) {
+  const std::vector<TQValue> numbers = {1e16, 1.0, -1e16, 0.1, -0.0, 0.0, NAN, HUGE_VAL, -HUGE_VAL, 2.5};
+  const std::vector<TQValue> gaps = {TQValue(), CodedEmpty(1), ValueError::DivideByZero};
+  // Each row of the visible columns, with the bits of every double.
+  const auto read_exactly = [](const TQFrame& frame) {
+    Lines rows(static_cast<size_t>(CountRows(frame)));
+    for (const std::string& name : ReadColumnNames(frame)) {
+      for (size_t row = 0; row < rows.size(); ++row) {
+        TQValue value;
+        ColumnOf(frame, name.c_str()).GetValue(Signed(static_cast<uint32_t>(row)), value);
+        rows[row] += value.GetType() == ValueType::Double ? std::to_string(std::bit_cast<uint64_t>(value.AsDouble()))
+                                                          : std::string(static_cast<TQString>(value).View());
+        rows[row] += '|';
+      }
+    }
+    return rows;
+  };
+  const std::string sums = R"(,/t,/d,"SUM",/gaps,"SUM",/n,"SUM",/u,"SUM"))";
+  const auto expect_general_sums = [&](const std::string& view, const std::string& trace) {
+    EXPECT_EQ(read_exactly(store_.Derive("P", ("PROJECTION(" + view + sums).c_str())),
+              read_exactly(store_.Derive("Q", ("PROJECTION(SELECTION(" + view + ",1)" + sums).c_str())))
+        << trace;
+  };
+
+  TestRows cells(3 * kRowsPerSlice + 7);
+  for (std::vector<TQValue>& row : cells) {
+    row = {TextOf(cells_.Below(60)), numbers[cells_.Below(10)],
+           cells_.Below(8) == 0 ? gaps[cells_.Below(3)] : numbers[cells_.Below(10)],
+           static_cast<int32_t>(INT32_MAX - cells_.Below(3)), UINT32_MAX - cells_.Below(3)};
+  }
+  const std::vector<TestColumn> columns = {
+      {"t", String, StorageKind::Indexed}, {"d", Double}, {"gaps", Double}, {"n", Long}, {"u", ULong}};
+  for (const char* input : {"random", "sorted", "reversed"}) {
+    if (input != std::string("random")) {
+      std::ranges::sort(cells, [](const auto& a, const auto& b) { return CompareValues(a[0], b[0]) < 0; });
+    }
+    if (input == std::string("reversed")) std::ranges::reverse(cells);
+    store_.AddFrame(input, columns, cells);
+    for (const char direction : {'A', 'D'}) {
+      const std::string sort = std::string("SORT(") + input + ",'" + direction + "',/t)";
+      store_.Derive("s", sort.c_str());
+      expect_general_sums("s", sort);
+      expect_general_sums(sort, sort);
+    }
+  }
+  // The rows of each text together, but not in the order of the base.
+  expect_general_sums("SORT(random,'A',/t,'D',/d)", "by two keys");
+  // The view still lists the rows of each text together, as the texts were when it was made.
+  store_.Derive("s", "SORT(random,'A',/t)");
+  for (const int32_t row : {5, 700, 9000}) store_.Column("random", "t").SetValue(row, "k0");
+  expect_general_sums("s", "changed");
 }
 
 TEST_F(RowSort, JoinsExactlyTheRowsWhoseValuesCompareEqual) {

@@ -37,6 +37,8 @@ class TQArray : public TQFirst {
     return TQSuccess::Ok();
   }
   void RemoveAll() { SetSize(0); }
+  // Takes these for its elements, in their storage.
+  void Adopt(tq::os::LargeVector<T> elements) { elements_ = std::move(elements); }
   void FreeExtra() { elements_.shrink_to_fit(); }
 
   const T& GetAt(int32_t index) const { return elements_[static_cast<size_t>(index)]; }

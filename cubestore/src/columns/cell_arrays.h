@@ -70,6 +70,8 @@ class TQ_EXPORT PlainCells {
     return true;
   }
   TQSuccess Resize(int32_t size) { return array_.SetSize(size); }
+  // Takes these for its cells, in their storage.
+  void Adopt(os::LargeVector<Cell> cells) { array_.Adopt(std::move(cells)); }
   void Compact() { array_.FreeExtra(); }
 
   int Compare(int32_t a, int32_t b) const {
@@ -141,6 +143,11 @@ class TQ_EXPORT DomainCells {
   bool AreIndexesSound() const;
 
   int32_t GetSize() const;
+  // Answers visit(indexes), with the index of every row in the width in which it is kept.
+  template <class Visit>
+  decltype(auto) VisitIndexes(Visit visit) const {
+    return std::visit([&](const auto& array) -> decltype(auto) { return visit(array.Span()); }, indexes_);
+  }
   // Null when the domain has no string of the row's index.
   const TQString* Find(int32_t row) const;
   bool Set(int32_t row, TQTextView text);

@@ -23,6 +23,15 @@ TQSuccess TQStoredULongColumn::Assign(std::span<const uint32_t> cells) {
   return TQSuccess::Ok();
 }
 
+TQSuccess TQStoredULongColumn::Assign(tq::os::LargeVector<uint32_t> cells) {
+  SetRowCount(0);
+  may_have_flags_ = false;
+  if (cells.size() > INT32_MAX) return TQSuccess::Failure();
+  const auto count = static_cast<int32_t>(cells.size());
+  cells_.Adopt(std::move(cells));
+  return SetRowCount(count);
+}
+
 TQSuccess TQBlobColumn::GetCellKey(int32_t row, TQString& key) const {
   key = GetName();
   TQString text;

@@ -25,6 +25,8 @@ class TQ_EXPORT TQStoredULongColumn final : public tq::PlainColumn<TQArrayULong,
   // Makes these the column's cells, none of them flagged, in no more memory than they need. Use SetValue afterwards for
   // the rows that are to be empty.
   TQSuccess Assign(std::span<const uint32_t> cells);
+  // The same, in the storage of these.
+  TQSuccess Assign(tq::os::LargeVector<uint32_t> cells);
 };
 
 class TQ_EXPORT TQStoredDoubleColumn final : public tq::PlainColumn<TQArrayDouble, ColumnType::Double> {
@@ -66,6 +68,14 @@ class TQ_EXPORT TQIndexedStringColumn final : public tq::TypedColumn<tq::DomainC
   TQIndexedStringColumn() : TypedColumn(StorageKind::Indexed) {}
 
   TQSuccess SetDomain(TQDomain* domain) override;
+  // Null until the column is in a document.
+  const TQDomain* GetDomain() const { return cells_.GetDomain(); }
+  // Answers visit(indexes), with the index in the domain of every row's string, in the width in which it is kept. A
+  // flagged row's holds its code. Good until the column changes.
+  template <class Visit>
+  decltype(auto) VisitIndexes(Visit visit) const {
+    return cells_.VisitIndexes(visit);
+  }
   // Moves its strings into the document's domain of its domain name, when it uses another one, and then uses that.
   void JoinNamedDomain();
   void Restore(TQArchiveReader& archive) override;

@@ -120,4 +120,77 @@ TQValue Aggregate::GetVariance(bool of_sample) const {
   return std::max(count * sum_of_squares_ - sum_ * sum_, 0.0) / ((of_sample ? count - 1 : count) * count);
 }
 
+void GroupAggregates::Add(const TQBatch& batch, std::span<const uint32_t> groups) {
+  AddEach(batch, [groups = groups.data()](size_t i) { return groups[i]; });
+}
+
+void GroupAggregates::Add(const TQBatch& batch, std::span<const uint8_t> keys,
+                          std::span<const uint32_t> groups_of_keys) {
+  AddEach(batch, [keys = keys.data(), groups = groups_of_keys.data()](size_t i) { return groups[keys[i]]; });
+}
+
+void GroupAggregates::Add(const TQBatch& batch, std::span<const uint16_t> keys,
+                          std::span<const uint32_t> groups_of_keys) {
+  AddEach(batch, [keys = keys.data(), groups = groups_of_keys.data()](size_t i) { return groups[keys[i]]; });
+}
+
+template <class GroupOf>
+void GroupAggregates::AddEach(const TQBatch& batch, GroupOf group_of) {
+  if (AddNumbers<double>(batch, group_of) || AddNumbers<int32_t>(batch, group_of) ||
+      AddNumbers<uint32_t>(batch, group_of)) {
+    return;
+  }
+  for (size_t i = 0; i < batch.GetSize(); ++i) aggregates_[group_of(i)].Add(batch.GetValue(i));
+}
+
+// False when it has no short cut, and has added nothing. A group's sum is kept apart while the cells are added, once
+// its first cell has given it its type, and each later cell is added to it as SumOf does. Its count is not kept, since
+// a sum is all that the aggregates of these groups give.
+template <class Number, class GroupOf>
+bool GroupAggregates::AddNumbers(const TQBatch& batch, GroupOf group_of) {
+  if (!IsFast(aggregation_) || batch.HasMarks() || !batch.Holds<Number>()) return false;
+  using Total = std::conditional_t<std::is_integral_v<Number>, uint32_t, double>;
+  const ValueType type = TQValue(Number()).GetType();
+  const size_t group_count = aggregates_.size();
+  std::vector<Total> totals(group_count);
+  std::vector<uint8_t> are_apart(group_count);
+  const auto set_apart = [&](size_t group) {
+    are_apart[group] = aggregates_[group].value_.GetType() == type;
+    if (are_apart[group]) totals[group] = static_cast<Number>(aggregates_[group].value_);
+    return are_apart[group];
+  };
+  bool all_are_apart = true;
+  for (size_t group = 0; group < group_count; ++group) all_are_apart &= set_apart(group);
+
+  const std::span<const Number> cells = batch.GetCells<Number>();
+  // The loops take copies, since what they write might be taken for what they refer to.
+  const auto add = [cells = cells.data(), group_of, totals = totals.data()](size_t i) {
+    totals[group_of(i)] += cells[i];
+  };
+  if (all_are_apart) {
+    for (size_t i = 0; i < cells.size(); ++i) add(i);
+  } else {
+    // Nothing but the first cell of a group leaves the inner loop.
+    const auto add_from = [add, group_of, are_apart = are_apart.data(), size = cells.size()](size_t i) {
+      for (; i < size && are_apart[group_of(i)]; ++i) add(i);
+      return i;
+    };
+    for (size_t i = add_from(0); i < cells.size(); i = add_from(i + 1)) {
+      aggregates_[group_of(i)].Add(batch.GetValue(i));
+      set_apart(group_of(i));
+    }
+  }
+  for (size_t group = 0; group < group_count; ++group) {
+    if (are_apart[group]) aggregates_[group].value_ = static_cast<Number>(totals[group]);
+  }
+  return true;
+}
+
+std::vector<TQValue> GroupAggregates::Finish() {
+  std::vector<TQValue> results;
+  results.reserve(aggregates_.size());
+  for (Aggregate& aggregate : aggregates_) results.push_back(aggregate.Finish());
+  return results;
+}
+
 }  // namespace tq

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "columns/on_the_fly_column.h"
+#include "columns/typed_columns.h"
 #include "functions/aggregate.h"
 #include "operators/result_builder.h"
 #include "operators/row_filters.h"
@@ -77,6 +78,75 @@ RowList FindGroups(const SetCall& call, const ProjectionRequest& request) {
   return lasts;
 }
 
+// The one index through which a view shows its base, where its cells are all plain rows; else null.
+const TQStoredULongColumn* FindOnlyIndex(const _TQColumn& column) {
+  const TQOnTheFlyColumn* view = column.AsOnTheFly();
+  if (!view || view->GetFormula() || view->GetIndexChain().size() != 1) return nullptr;
+  const auto* index = dynamic_cast<const TQStoredULongColumn*>(view->GetIndexChain().front());
+  return index && !index->MayHaveFlags() ? index : nullptr;
+}
+
+// The stored column that a view shows through that index alone, where it reads the same cells as the view; else null.
+// A formula could give other cells when its rows come in another order.
+const _TQColumn* FindBase(const _TQColumn& column, const TQStoredULongColumn& index) {
+  if (FindOnlyIndex(column) != &index) return nullptr;
+  const _TQColumn* base = column.AsOnTheFly()->GetBaseColumn();
+  return base && !base->AsOnTheFly() && base->GetType() == column.GetType() ? base : nullptr;
+}
+
+// What a source has when it shows each row of its base once through one index, with the rows of each text of the
+// column to group by together and in the order of the base, as a sort by an indexed text leaves them, and every column
+// to aggregate shows the same base: a run for each text. Then the cells are aggregated from the base in its own order,
+// and not read from all over it through the view.
+struct SortedViewGroups {
+  RowList lasts;
+  std::vector<std::vector<TQValue>> aggregates;  // for each column to aggregate, of each group
+};
+
+std::optional<SortedViewGroups> GroupSortedView(const SetCall& call, const ProjectionRequest& request) {
+  const auto is_key = [](const ProjectionRequest::Output& output) { return output.aggregation == Aggregation::None; };
+  const auto key = std::ranges::find_if(request.outputs, is_key);
+  // With nothing to aggregate, each row is a group of its own.
+  if (request.ends_group || key == request.outputs.end() || request.outputs.size() < 2 ||
+      std::ranges::count_if(request.outputs, is_key) != 1) {
+    return std::nullopt;
+  }
+  const TQStoredULongColumn* index = FindOnlyIndex(*key->source);
+  if (!index || std::ssize(index->GetCells()) != call.first->GetRowCount()) return std::nullopt;
+  const size_t row_count = index->GetCells().size();
+  const _TQColumn* key_base = FindBase(*key->source, *index);
+  // The view's cells must tie as the base's do.
+  if (!key_base || key_base->GetCellOrder() != key->source->GetCellOrder()) return std::nullopt;
+  std::vector<std::pair<const _TQColumn*, Aggregation>> aggregated;
+  for (const ProjectionRequest::Output& output : request.outputs) {
+    if (is_key(output)) continue;
+    const _TQColumn* base = FindBase(*output.source, *index);
+    if (!base || !GroupAggregates::IsFast(output.aggregation)) return std::nullopt;
+    aggregated.emplace_back(base, output.aggregation);
+  }
+  const std::optional<DomainKeys> texts = DomainKeys::Of(*key_base, row_count);
+  std::optional<TextRuns> runs = texts ? TextRuns::Find(index->GetCells(), *texts) : std::nullopt;
+  if (!runs) return std::nullopt;
+
+  std::vector<GroupAggregates> aggregates;
+  for (const auto& [base, aggregation] : aggregated) aggregates.emplace_back(aggregation, runs->lasts.size());
+  TQBatch batch;
+  texts->VisitIndexes([&](auto indexes) {
+    for (size_t first = 0; first < row_count; first += kRowsPerSlice) {
+      const size_t count = std::min(kRowsPerSlice, row_count - first);
+      for (size_t i = 0; i < aggregated.size(); ++i) {
+        aggregated[i].first->ReadCells(TQRows::Range(static_cast<int32_t>(first), static_cast<int32_t>(count)), batch);
+        batch.ConvertTo(aggregated[i].first->GetType());
+        aggregates[i].Add(batch, indexes.subspan(first, count), runs->runs);
+      }
+    }
+  });
+
+  SortedViewGroups groups{std::move(runs->lasts), {}};
+  for (GroupAggregates& of_column : aggregates) groups.aggregates.push_back(of_column.Finish());
+  return groups;
+}
+
 TQColumnSpec DescribeAggregate(ProjectionRequest::Output output) {
   using enum Aggregation;
   TQColumnSpec spec = DescribeAlike(*output.source);
@@ -141,17 +211,28 @@ void RecordChain(TQStoredColumn& index, const _TQFrame& source) {
 TQSuccess Projection(const SetCall& call) {
   const std::optional<ProjectionRequest> request = ReadRequest(call);
   if (!request) return kWrongArgument;
-  const RowList lasts = FindGroups(call, *request);
+  std::optional<SortedViewGroups> sorted_view = GroupSortedView(call, *request);
+  const RowList lasts = sorted_view ? std::move(sorted_view->lasts) : FindGroups(call, *request);
 
   ResultBuilder result(call.owner, lasts.size());
   TQStoredULongColumn& index = result.AddIndex(kTQIndexName, lasts);
   if (request->outputs.empty()) RecordChain(index, *call.first);
+  size_t aggregated = 0;
   for (const ProjectionRequest::Output& output : request->outputs) {
     if (output.aggregation == Aggregation::None) {
       result.AddView(DescribeAlike(*output.source), *output.source, index);
-    } else if (_TQColumn* target = result.AddStored(DescribeAggregate(output))) {
+      continue;
+    }
+    _TQColumn* target = result.AddStored(DescribeAggregate(output));
+    if (target && sorted_view) {
+      const std::vector<TQValue>& values = sorted_view->aggregates[aggregated];
+      for (size_t group = 0; group < values.size(); ++group) {
+        target->SetValue(static_cast<int32_t>(group), values[group]);
+      }
+    } else if (target) {
       WriteAggregates(output, call.first.GetRows(), lasts, *target);
     }
+    ++aggregated;
   }
   if (!result.GetStatus()) return result.GetStatus();
   return AddCounts(result, CountFilledRows(call.owner, *request));

@@ -36,6 +36,12 @@ TQStoredULongColumn& ResultBuilder::AddIndex(const char* name, RowSpan rows) {
   return index;
 }
 
+TQStoredULongColumn& ResultBuilder::AddIndex(const char* name, RowList&& rows) {
+  TQStoredULongColumn& index = owner_.CreateIndexColumn(name);
+  Check(index.Assign(std::move(rows)).IsSuccess());
+  return index;
+}
+
 void ResultBuilder::AddView(const TQColumnSpec& spec, _TQColumn& source, _TQColumn& index) {
   if (CheckName(spec.name)) owner_.CreateOnTheFlyColumn(spec).ShowThrough(source, index);
 }
@@ -54,7 +60,14 @@ _TQColumn* ResultBuilder::AddStored(const TQColumnSpec& spec) {
 }
 
 void ResultBuilder::ShowRows(const _TQFrame& source, RowSpan rows, TQColumnSpec (*describe)(const _TQColumn&)) {
-  _TQColumn& index = AddIndex(kTQIndexName, rows);
+  ShowThrough(source, AddIndex(kTQIndexName, rows), describe);
+}
+
+void ResultBuilder::ShowRows(const _TQFrame& source, RowList&& rows, TQColumnSpec (*describe)(const _TQColumn&)) {
+  ShowThrough(source, AddIndex(kTQIndexName, std::move(rows)), describe);
+}
+
+void ResultBuilder::ShowThrough(const _TQFrame& source, _TQColumn& index, TQColumnSpec (*describe)(const _TQColumn&)) {
   for (_TQColumn* column : source.GetColumns()) AddView(describe(*column), *column, index);
 }
 

@@ -24,6 +24,7 @@ class ResultBuilder {
   TQSuccess GetStatus() const { return status_; }
 
   TQStoredULongColumn& AddIndex(const char* name, RowSpan rows);
+  TQStoredULongColumn& AddIndex(const char* name, RowList&& rows);
   // Each of these replaces a column of the same name. The spec's storage kind is not looked at.
   void AddView(const TQColumnSpec& spec, _TQColumn& source, _TQColumn& index);
   // Every frame whose name is in the expression's text is to be listed.
@@ -33,10 +34,13 @@ class ResultBuilder {
 
   // The usual result: an index, and a view through it of every column of the source.
   void ShowRows(const _TQFrame& source, RowSpan rows, TQColumnSpec (*describe)(const _TQColumn&));
+  // The same, keeping the rows in their storage.
+  void ShowRows(const _TQFrame& source, RowList&& rows, TQColumnSpec (*describe)(const _TQColumn&));
 
  private:
   bool Check(bool succeeded);
   bool CheckName(const TQString& name);
+  void ShowThrough(const _TQFrame& source, _TQColumn& index, TQColumnSpec (*describe)(const _TQColumn&));
 
   _TQFrame& owner_;
   TQSuccess status_ = TQSuccess::Ok();

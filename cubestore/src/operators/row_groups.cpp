@@ -2,8 +2,10 @@
 
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "operators/comparison_sort.h"
+#include "operators/domain_keys.h"
 
 namespace tq {
 
@@ -50,6 +52,34 @@ bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowLis
   sorted.resize(codes.size());
   rows.ForEach([&](size_t i, uint32_t row) { sorted[places[codes[i] - least]++] = row; });
   return true;
+}
+
+// The same order for a key of indexed texts, placed by the indexes of their strings with no codes between.
+bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sorted) {
+  if (keys.size() != 1 || rows.IsList() || rows.GetSize() == 0) return false;
+  const uint32_t first = rows[0];
+  const size_t count = rows.GetSize();
+  const std::optional<DomainKeys> texts = DomainKeys::Of(*keys.front().column, first + count);
+  if (!texts || texts->GetLimit() > RowMatches::kMostCodesPerRowForCounting * count) return false;
+  const std::span<const uint32_t> ranks = texts->GetRanks();
+  return texts->VisitIndexes([&](auto all_indexes) {
+    const auto indexes = all_indexes.subspan(first, count);
+    // How many rows have each index, and then where the next of them goes.
+    RowList places(texts->GetLimit());
+    for (const uint32_t index : indexes) ++places[index];
+    if (std::any_of(places.begin() + std::ssize(ranks), places.end(),
+                    [](uint32_t rows_of_index) { return rows_of_index > 0; })) {
+      return false;
+    }
+    std::vector<uint32_t> by_rank(ranks.size());
+    for (uint32_t index = 0; index < ranks.size(); ++index) by_rank[ranks[index]] = index;
+    if (keys.front().direction != TQSortKey::kAscending) std::ranges::reverse(by_rank);
+    uint32_t place = 0;
+    for (const uint32_t index : by_rank) place += std::exchange(places[index], place);
+    sorted.resize(count);
+    for (size_t i = 0; i < count; ++i) sorted[places[indexes[i]]++] = first + static_cast<uint32_t>(i);
+    return true;
+  });
 }
 
 // An array that is not filled when it is made, in large memory.
@@ -115,6 +145,7 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     TQSortRowsByComparison(list, keys, presorted);
     return list;
   }
+  if (RowList sorted; presorted == 0 && SortByIndexes(keys, rows, sorted)) return sorted;
   const KeyCodes codes(keys.subspan(presorted), rows);
   if (RowList sorted; presorted == 0 && (SortByCounting(codes.GetLevels(), rows, sorted) ||
                                          SortByDigits(codes.GetLevels(), rows, sorted))) {
@@ -155,6 +186,41 @@ RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys) {
     }
   });
   return lasts;
+}
+
+std::optional<TextRuns> TextRuns::Find(RowSpan view_rows, const DomainKeys& texts) {
+  const size_t row_count = view_rows.size();
+  const size_t string_count = texts.GetRanks().size();
+  TextRuns found{{}, std::vector<uint32_t>(string_count, kNoRun)};
+  const bool is_sorted = texts.VisitIndexes([&](auto indexes) {
+    if (indexes.size() < row_count) return false;
+    // Where the run that starts at a position ends, and how many of its rows came after a later row of the base.
+    const auto end_run = [rows = view_rows.data(), indexes = indexes.data(), row_count](size_t position) {
+      const uint32_t index = indexes[rows[position]];
+      uint32_t previous = rows[position];
+      uint32_t falls = 0;
+      for (++position; position < row_count; ++position) {
+        const uint32_t row = rows[position];
+        if (row >= row_count || indexes[row] != index) break;
+        falls += row <= previous;
+        previous = row;
+      }
+      return std::pair(position, falls);
+    };
+    for (size_t position = 0; position < row_count;) {
+      // A text that has had its run, or none of the domain's, cannot start one.
+      const uint32_t row = view_rows[position];
+      if (row >= row_count || indexes[row] >= string_count || found.runs[indexes[row]] != kNoRun) return false;
+      found.runs[indexes[row]] = static_cast<uint32_t>(found.lasts.size());
+      const auto [end, falls] = end_run(position);
+      if (falls > 0) return false;
+      found.lasts.push_back(static_cast<uint32_t>(end - 1));
+      position = end;
+    }
+    return true;
+  });
+  if (!is_sorted) return std::nullopt;
+  return found;
 }
 
 // Both frames are sorted as one. That sort is stable, so in each group the rows of the first frame come first.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "columns/slices.h"
+#include "operators/domain_keys.h"
 #include "operators/key_codes.h"
 
 // What the set operators ask about many rows at once. All of it throws when memory runs out.
@@ -23,6 +26,19 @@ bool AreRowsSorted(TQRows rows, std::span<const TQRowSortKey> keys);
 SortedItems GroupRows(int32_t row_count, std::span<const TQRowSortKey> keys);
 // The last position of each run of neighbours that tie on the keys.
 RowList FindRunLasts(TQRows rows, std::span<const TQRowSortKey> keys);
+
+// The runs of a view's rows that tie on an indexed text of its base, where the view lists each row of the base once,
+// and the rows of each text lie together in the order of the base, as a sort by the text leaves them. Each text then
+// has a run of its own, so that what is aggregated over the runs can be read from the base in the base's own order.
+struct TextRuns {
+  static constexpr uint32_t kNoRun = UINT32_MAX;
+
+  // Nothing unless the view's rows are so.
+  static std::optional<TextRuns> Find(RowSpan view_rows, const DomainKeys& texts);
+
+  RowList lasts;               // the last position of each run in the view, in order
+  std::vector<uint32_t> runs;  // for each index that names a string, the run of its text
+};
 
 // The rows of two frames, grouped by their values in pairs of columns: the merge of the two.
 class RowMatches {

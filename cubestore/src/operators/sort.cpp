@@ -124,14 +124,14 @@ std::optional<RowList> OrderRows(const SetCall& call, const SortRequest& request
 TQSuccess Sort(const SetCall& call) {
   const std::optional<SortRequest> request = ReadRequest(call);
   if (!request) return kWrongArgument;
-  const std::optional<RowList> rows = OrderRows(call, *request);
+  std::optional<RowList> rows = OrderRows(call, *request);
   if (!rows) return TQSuccess::Failure();
   if (request->positions && !WritePositions(*request->positions, call.first->GetRowCount(), *rows)) {
     return TQSuccess::Failure();
   }
 
   ResultBuilder result(call.owner, rows->size());
-  result.ShowRows(*call.first, *rows, DescribeGenerated);
+  result.ShowRows(*call.first, std::move(*rows), DescribeGenerated);
   for (const TQSortKey& key : request->keys) call.owner.AddSortKey(key);
   return result.GetStatus();
 }
