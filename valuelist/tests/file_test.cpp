@@ -159,6 +159,31 @@ TEST_F(ListFile, AKilledReplacementLeavesTheOldListAndNoDraft) {
   EXPECT_EQ(ReadValues().size(), 6u);
 }
 
+// Each version has a type of its own, and a value that names it.
+TEST_F(ListFile, KillsWhileTheTypeChangesLeaveAWholeListAndNoDraft) {
+  const auto type_of = [](uint32_t version) {
+    return version % 2 ? LovProviderType::Query : LovProviderType::PersonalFile;
+  };
+  provider_.rows = {{"1", "x"}};
+  ASSERT_TRUE(NewList().Load(0, 0).IsSuccess());
+  list_.reset();
+  const auto save = [&](uint32_t version) {
+    const std::string name = std::to_string(version);
+    provider_.rows = {{name.c_str(), "x"}};
+    return NewList().SetDataProviderType(type_of(version)).IsSuccess();
+  };
+  const auto load = [&]() -> uint32_t {
+    const Lines values = ReadValues();
+    const LovProviderType type = list_->GetDataProviderType();
+    const auto count = CountFiles();
+    list_.reset();
+    if (count != 1 || values.size() != 2) return 0;
+    const uint32_t version = std::stoul(values[0]);
+    return type == type_of(version) ? version : 0;
+  };
+  ExpectKillsLeaveWholeVersions(save, load);
+}
+
 TEST_F(ListFile, EveryFailingFileCallOfAReplacementIsReportedAndLosesNothing) {
   using enum LovProviderType;
   ASSERT_TRUE(NewList().Load(0, 0).IsSuccess());

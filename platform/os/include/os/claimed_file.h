@@ -23,7 +23,7 @@ class TQ_EXPORT ClaimedFile {
   ~ClaimedFile();
 
   // A new file is empty, and its owner's alone. Fails with errc::operation_would_block when the file has a writer, and
-  // also fails when its folder cannot be written to. Removes the draft that a killed writer has left.
+  // also fails when its folder cannot be written to. Removes the drafts that killed writers have left.
   std::error_code Claim(std::string_view path, IfMissing if_missing);
 
   // Creates an empty file at GetDraftPath, in place of any earlier draft. The next three need one.
