@@ -20,12 +20,25 @@ namespace {
 // How many codes lie from the least of them to the greatest: 0 for none.
 struct CodeRange {
   explicit CodeRange(std::span<const uint32_t> codes) {
-    uint32_t greatest = 0;
-    for (const uint32_t code : codes) {
-      least = std::min(least, code);
-      greatest = std::max(greatest, code);
+    // Four bounds of their own, so that the comparisons of neighbours need not wait for each other.
+    Bounds lane0;
+    Bounds lane1;
+    Bounds lane2;
+    Bounds lane3;
+    const size_t whole = codes.size() - codes.size() % 4;
+    for (size_t i = 0; i < whole; i += 4) {
+      lane0.Take(codes[i]);
+      lane1.Take(codes[i + 1]);
+      lane2.Take(codes[i + 2]);
+      lane3.Take(codes[i + 3]);
     }
-    count = codes.empty() ? 0 : size_t{greatest} - least + 1;
+    for (const uint32_t code : codes.subspan(whole)) lane0.Take(code);
+    for (const Bounds& lane : {lane1, lane2, lane3}) {
+      lane0.Take(lane.least);
+      lane0.Take(lane.greatest);
+    }
+    least = lane0.least;
+    count = codes.empty() ? 0 : size_t{lane0.greatest} - least + 1;
   }
 
   // Whether they are few enough to be counted, each with room of its own.
@@ -35,6 +48,17 @@ struct CodeRange {
 
   uint32_t least = UINT32_MAX;
   size_t count = 0;
+
+ private:
+  struct Bounds {
+    void Take(uint32_t code) {
+      least = std::min(least, code);
+      greatest = std::max(greatest, code);
+    }
+
+    uint32_t least = UINT32_MAX;
+    uint32_t greatest = 0;
+  };
 };
 
 // A stable sort of the rows by one level of codes, in one counting pass. False, with nothing done, where the codes
