@@ -300,6 +300,8 @@ TEST_F(SetOperators, FullJoinPairsEachRowWithEachPartnerInOrder) {
   store_.AddFrame(
       "G", {{"k"}, {"g", String}},
       {{2, "x"}, {1, "y"}, {3, "z"}, {2, "w"}, {kEmpty, "v"}, {ValueError::Invalid, "u"}, {3, "t"}, {5, "s"}});
+  store_.AddFrame("H", {{"k"}, {"h", String}},
+                  {{5, "s"}, {2, "x"}, {kEmpty, "v"}, {1, "y"}, {ValueError::Invalid, "u"}, {6, "r"}});
   ExpectRows({
       {"JOIN_FULL(F,G)",
        {"1|a|y", "1|c|y", "2|b|x", "2|b|w", "2|h|x", "2|h|w", "3|i|z", "3|i|t", "#EMPTY|d|v", "#INVALID|e|u"}},
@@ -312,6 +314,14 @@ TEST_F(SetOperators, FullJoinPairsEachRowWithEachPartnerInOrder) {
       {"JOIN_FULL(G,F,'-','+')",
        {"1|y|a", "1|y|c", "2|x|b", "2|x|h", "2|w|b", "2|w|h", "3|z|i", "3|t|i", "4|#EMPTY|g", "#EMPTY|v|d",
         "#INVALID|u|e"}},
+      {"JOIN_FULL(F,H)", {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,H,'+','-')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "3|i|#EMPTY", "4|g|#EMPTY", "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,H,'+','+')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "3|i|#EMPTY", "4|g|#EMPTY", "5|#EMPTY|s", "6|#EMPTY|r", "#EMPTY|d|v",
+        "#INVALID|e|u"}},
+      {"JOIN_FULL(SORT(F,'D',F/f),SORT(H,'A',H/h),'+','-')",
+       {"1|c|y", "1|a|y", "2|h|x", "2|b|x", "3|i|#EMPTY", "4|g|#EMPTY", "#EMPTY|d|v", "#INVALID|e|u"}},
   });
 }
 

@@ -15,6 +15,12 @@ class JoinSide {
  public:
   explicit JoinSide(size_t size) : rows_(size) {}
 
+  // Takes these as all its rows.
+  void Adopt(RowList rows) {
+    rows_ = std::move(rows);
+    size_ = rows_.size();
+  }
+
   size_t GetSize() const { return size_; }
 
   // Of so many more rows, for the caller to fill.
@@ -57,7 +63,8 @@ struct JoinedRows {
            (request.second_mark == JoinRequest::kOuter ? of_second : 0);
   }
 
-  explicit JoinedRows(size_t size) : first(size), second(size) {}
+  explicit JoinedRows(size_t size) : JoinedRows(size, size) {}
+  JoinedRows(size_t first_size, size_t second_size) : first(first_size), second(second_size) {}
 
   // Those without a partner are kept where their side is marked as outer.
   void AddUnmatched(const JoinRequest& request, RowSpan of_first, RowSpan of_second, const TQValue& filler) {
@@ -99,22 +106,43 @@ JoinedRows PairOneToOne(const RowMatches& matches, const JoinRequest& request) {
 }
 
 // Nothing when there are more than a frame can hold.
-std::optional<JoinedRows> PairEachWithEach(const RowMatches& matches, const JoinRequest& request) {
+// The second side, where every row of the first frame is paired with one partner at most and none is left out, so that
+// the first side lists those rows as they were matched.
+void PairWithOnePartner(const RowMatches& matches, JoinedRows& rows) {
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    if (second.empty()) {
+      rows.second.AddGap(first.size(), TQValue());
+    } else if (!first.empty()) {
+      std::ranges::fill(rows.second.Grow(first.size()), second.front());
+    }
+  });
+}
+
+std::optional<JoinedRows> PairEachWithEach(RowMatches matches, const JoinRequest& request) {
   size_t pair_count = 0;
   size_t unmatched_count = 0;
+  bool has_one_partner = true;
   matches.ForEach([&](RowSpan first, RowSpan second) {
     if (first.empty() || second.empty()) {
       unmatched_count += JoinedRows::CountUnmatched(request, first.size(), second.size());
+      has_one_partner &=
+          first.empty() ? request.second_mark == JoinRequest::kInner : request.first_mark == JoinRequest::kOuter;
     } else {
       pair_count += first.size() * second.size();
+      has_one_partner &= second.size() == 1;
     }
   });
   if (pair_count > INT32_MAX) return std::nullopt;
 
+  if (has_one_partner) {
+    JoinedRows rows(0, pair_count + unmatched_count);
+    PairWithOnePartner(matches, rows);
+    rows.first.Adopt(std::move(matches).TakeFirstRows());
+    return rows;
+  }
   JoinedRows rows(pair_count + unmatched_count);
   matches.ForEach([&](RowSpan first, RowSpan second) {
     if (first.empty() || second.empty()) return rows.AddUnmatched(request, first, second, TQValue());
-    // Most keys have one row on a side, as a key of the other frame's rows does.
     if (second.size() == 1) {
       rows.first.AddRows(first);
       std::ranges::fill(rows.second.Grow(first.size()), second.front());

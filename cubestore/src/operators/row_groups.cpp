@@ -266,8 +266,15 @@ RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows secon
     const auto in_first = std::ranges::count_if(items, [&](uint32_t item) { return item < first_size; });
     matches_.push_back({static_cast<uint32_t>(in_first), static_cast<uint32_t>(std::ssize(items) - in_first)});
   });
-  rows_ = std::move(sorted.items);
-  for (uint32_t& item : rows_) item = item < first_size ? first_rows[item] : second_rows[item - first_size];
+  first_rows_.reserve(first_size);
+  second_rows_.reserve(second_rows.GetSize());
+  for (const uint32_t item : sorted.items) {
+    if (item < first_size) {
+      first_rows_.push_back(first_rows[item]);
+    } else {
+      second_rows_.push_back(second_rows[item - first_size]);
+    }
+  }
 }
 
 // The same order as the sort's, in one stable counting pass over each side.
@@ -287,16 +294,18 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
   };
   for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
   for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
-  uint32_t next = 0;
+  Match next = {0, 0};
   for (Match& count : counts) {
     if (count.first_count == 0 && count.second_count == 0) continue;
     matches_.push_back(count);
-    count = {next, next + count.first_count};
-    next += matches_.back().first_count + matches_.back().second_count;
+    count = next;
+    next.first_count += matches_.back().first_count;
+    next.second_count += matches_.back().second_count;
   }
-  rows_.resize(codes.size());
-  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(first_codes, i).first_count++] = row; });
-  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(second_codes, i).second_count++] = row; });
+  first_rows_.resize(first_codes.size());
+  second_rows_.resize(second_codes.size());
+  first_rows.ForEach([&](size_t i, uint32_t row) { first_rows_[count_of(first_codes, i).first_count++] = row; });
+  second_rows.ForEach([&](size_t i, uint32_t row) { second_rows_[count_of(second_codes, i).second_count++] = row; });
   return true;
 }
 
