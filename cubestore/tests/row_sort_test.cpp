@@ -254,14 +254,19 @@ TEST_F(RowSort, SortsByAnIndexedTextInTheStableOrder) {
 TEST_F(RowSort, SumsTheRunsOfASortedViewAsTheGeneralWayDoes) {
   const std::vector<TQValue> numbers = {1e16, 1.0, -1e16, 0.1, -0.0, 0.0, NAN, HUGE_VAL, -HUGE_VAL, 2.5};
   const std::vector<TQValue> gaps = {TQValue(), CodedEmpty(1), ValueError::DivideByZero};
-  // Each row of the visible columns, with the bits of every double.
+  // Each row of the visible columns, with the bits of every double but a NaN's. Which NaN a sum gives, where two meet
+  // or infinities of both signs do, depends on the order of the operands in the machine's addition, which the compiler
+  // is free to choose; it differs between builds of the same code.
   const auto read_exactly = [](const TQFrame& frame) {
+    const auto bits = [](double number) {
+      return std::isnan(number) ? std::string("NaN") : std::to_string(std::bit_cast<uint64_t>(number));
+    };
     Lines rows(static_cast<size_t>(CountRows(frame)));
     for (const std::string& name : ReadColumnNames(frame)) {
       for (size_t row = 0; row < rows.size(); ++row) {
         TQValue value;
         ColumnOf(frame, name.c_str()).GetValue(Signed(static_cast<uint32_t>(row)), value);
-        rows[row] += value.GetType() == ValueType::Double ? std::to_string(std::bit_cast<uint64_t>(value.AsDouble()))
+        rows[row] += value.GetType() == ValueType::Double ? bits(value.AsDouble())
                                                           : std::string(static_cast<TQString>(value).View());
         rows[row] += '|';
       }

@@ -1,11 +1,11 @@
 #include "answer_file.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string_view>
 
 #include "command_error.h"
 #include "os/file_system.h"
+#include "os/lines.h"
 
 namespace tq::host {
 namespace {
@@ -22,11 +22,11 @@ void CheckAnswerFile(const std::string& path) {
   const auto [text, error] = os::ReadWholeFile(path);
   if (error) throw CommandError("cannot read the answers in " + path, error.message());
   int number = 0;
-  for (const auto part : std::views::split(std::string_view(text), '\n')) {
-    std::string line(part.begin(), part.end());
+  os::ForEachLine(text, [&](std::string_view part) {
+    std::string line(part);
     ++number;
     if (line.ends_with('\r')) line.pop_back();
-    if (TrimBlanks(line).empty()) continue;
+    if (TrimBlanks(line).empty()) return;
     const size_t equals = line.find('=');
     std::string_view question = TrimBlanks(std::string_view(line).substr(0, std::min(equals, line.size())));
     if (const size_t comma = question.find(','); comma != std::string_view::npos) {
@@ -38,7 +38,7 @@ void CheckAnswerFile(const std::string& path) {
       throw CommandError(path + ", line " + std::to_string(number) + ": \"" + line +
                          "\" is not of the form \"question = answer\"");
     }
-  }
+  });
 }
 
 }  // namespace tq::host

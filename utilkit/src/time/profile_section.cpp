@@ -1,10 +1,10 @@
 #include "time/profile_section.h"
 
-#include <ranges>
 #include <string_view>
 
 #include "corekit/number_text.h"
 #include "os/file_system.h"
+#include "os/lines.h"
 #include "os/trim.h"
 
 namespace tq {
@@ -24,14 +24,14 @@ ProfileSection::ProfileSection(const std::string& path, const char* section) {
   // What a failing disk gives is no part of the file.
   failed_ = error && error != std::errc::no_such_file_or_directory;
   bool in_section = false;
-  for (const auto part : std::views::split(std::string_view(text), '\n')) {
-    const std::string_view line = Trimmed(std::string_view(part.begin(), part.end()));
+  os::ForEachLine(text, [&](std::string_view whole_line) {
+    const std::string_view line = Trimmed(whole_line);
     if (line.starts_with('[')) {
       in_section = TQString(section).CompareNoCase(Trimmed(line.substr(1, line.find(']') - 1))) == 0;
     } else if (const size_t sign = line.find('='); in_section && sign != std::string_view::npos) {
       entries_.emplace_back(Trimmed(line.substr(0, sign)), Unquoted(Trimmed(line.substr(sign + 1))));
     }
-  }
+  });
 }
 
 TQString ProfileSection::GetText(const TQString& key, const char* fallback) const {
