@@ -291,6 +291,40 @@ TEST_F(SetOperators, OrderRowsByNarrowKeysAsByWideOnes) {
   }
 }
 
+// A key with one row on the second side pairs its rows in a run of their own; the others pair each row of the first
+// side with every row of the second. Both must keep the order of each side, whatever the outer marks keep.
+TEST_F(SetOperators, FullJoinPairsEachRowWithEachPartnerInOrder) {
+  store_.AddFrame(
+      "F", {{"k"}, {"f", String}},
+      {{1, "a"}, {2, "b"}, {1, "c"}, {kEmpty, "d"}, {ValueError::Invalid, "e"}, {4, "g"}, {2, "h"}, {3, "i"}});
+  store_.AddFrame(
+      "G", {{"k"}, {"g", String}},
+      {{2, "x"}, {1, "y"}, {3, "z"}, {2, "w"}, {kEmpty, "v"}, {ValueError::Invalid, "u"}, {3, "t"}, {5, "s"}});
+  store_.AddFrame("H", {{"k"}, {"h", String}},
+                  {{5, "s"}, {2, "x"}, {kEmpty, "v"}, {1, "y"}, {ValueError::Invalid, "u"}, {6, "r"}});
+  ExpectRows({
+      {"JOIN_FULL(F,G)",
+       {"1|a|y", "1|c|y", "2|b|x", "2|b|w", "2|h|x", "2|h|w", "3|i|z", "3|i|t", "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,G,'+','+')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|b|w", "2|h|x", "2|h|w", "3|i|z", "3|i|t", "4|g|#EMPTY", "5|#EMPTY|s",
+        "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,G,'+','-')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|b|w", "2|h|x", "2|h|w", "3|i|z", "3|i|t", "4|g|#EMPTY", "#EMPTY|d|v",
+        "#INVALID|e|u"}},
+      {"JOIN_FULL(G,F,'-','+')",
+       {"1|y|a", "1|y|c", "2|x|b", "2|x|h", "2|w|b", "2|w|h", "3|z|i", "3|t|i", "4|#EMPTY|g", "#EMPTY|v|d",
+        "#INVALID|u|e"}},
+      {"JOIN_FULL(F,H)", {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,H,'+','-')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "3|i|#EMPTY", "4|g|#EMPTY", "#EMPTY|d|v", "#INVALID|e|u"}},
+      {"JOIN_FULL(F,H,'+','+')",
+       {"1|a|y", "1|c|y", "2|b|x", "2|h|x", "3|i|#EMPTY", "4|g|#EMPTY", "5|#EMPTY|s", "6|#EMPTY|r", "#EMPTY|d|v",
+        "#INVALID|e|u"}},
+      {"JOIN_FULL(SORT(F,'D',F/f),SORT(H,'A',H/h),'+','-')",
+       {"1|c|y", "1|a|y", "2|h|x", "2|b|x", "3|i|#EMPTY", "4|g|#EMPTY", "#EMPTY|d|v", "#INVALID|e|u"}},
+  });
+}
+
 TEST_F(SetOperators, FullJoinWithoutKeysIsAProductForAsLongAsItHasNone) {
   store_.AddFrame("one", {{"n"}}, {{7}});
   ExpectRows({

@@ -10,18 +10,21 @@
 namespace tq {
 namespace {
 
-// The cells of one index column.
+// The cells of one index column, made at their final size so that they become the column without a copy.
 class JoinSide {
  public:
-  size_t GetSize() const { return size_; }
-  // Makes room for so many rows in all.
-  void Reserve(size_t size) {
-    if (rows_.size() < size) rows_.resize(size);
+  explicit JoinSide(size_t size) : rows_(size) {}
+
+  // Takes these as all its rows.
+  void Adopt(RowList rows) {
+    rows_ = std::move(rows);
+    size_ = rows_.size();
   }
+
+  size_t GetSize() const { return size_; }
 
   // Of so many more rows, for the caller to fill.
   std::span<uint32_t> Grow(size_t count) {
-    if (size_ + count > rows_.size()) rows_.resize(std::max(2 * rows_.size(), size_ + count));
     size_ += count;
     return std::span(rows_).subspan(size_ - count, count);
   }
@@ -33,7 +36,7 @@ class JoinSide {
   }
 
   _TQColumn& MoveTo(ResultBuilder& result, const char* name) {
-    _TQColumn& index = result.AddIndex(name, std::span(rows_).first(size_));
+    _TQColumn& index = result.AddIndex(name, std::move(rows_));
     rows_ = {};
     for (const Gap& gap : gaps_) {
       for (size_t i = 0; i < gap.size; ++i) index.SetValue(static_cast<int32_t>(gap.first + i), gap.filler);
@@ -54,6 +57,15 @@ class JoinSide {
 };
 
 struct JoinedRows {
+  // How many rows the unmatched of a key add where their side is marked as outer.
+  static size_t CountUnmatched(const JoinRequest& request, size_t of_first, size_t of_second) {
+    return (request.first_mark == JoinRequest::kOuter ? of_first : 0) +
+           (request.second_mark == JoinRequest::kOuter ? of_second : 0);
+  }
+
+  explicit JoinedRows(size_t size) : JoinedRows(size, size) {}
+  JoinedRows(size_t first_size, size_t second_size) : first(first_size), second(second_size) {}
+
   // Those without a partner are kept where their side is marked as outer.
   void AddUnmatched(const JoinRequest& request, RowSpan of_first, RowSpan of_second, const TQValue& filler) {
     if (request.first_mark == JoinRequest::kOuter) {
@@ -72,7 +84,12 @@ struct JoinedRows {
 
 // Rows that are left over from a key refer to its last pair, so that a view shows that partner again.
 JoinedRows PairOneToOne(const RowMatches& matches, const JoinRequest& request) {
-  JoinedRows rows;
+  size_t row_count = 0;
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    const size_t pairs = std::min(first.size(), second.size());
+    row_count += pairs + JoinedRows::CountUnmatched(request, first.size() - pairs, second.size() - pairs);
+  });
+  JoinedRows rows(row_count);
   matches.ForEach([&](RowSpan first, RowSpan second) {
     const size_t pairs = std::min(first.size(), second.size());
     rows.first.AddRows(first.first(pairs));
@@ -89,25 +106,51 @@ JoinedRows PairOneToOne(const RowMatches& matches, const JoinRequest& request) {
 }
 
 // Nothing when there are more than a frame can hold.
-std::optional<JoinedRows> PairEachWithEach(const RowMatches& matches, const JoinRequest& request) {
+// The second side, where every row of the first frame is paired with one partner at most and none is left out, so that
+// the first side lists those rows as they were matched.
+void PairWithOnePartner(const RowMatches& matches, JoinedRows& rows) {
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    if (second.empty()) {
+      rows.second.AddGap(first.size(), TQValue());
+    } else if (!first.empty()) {
+      std::ranges::fill(rows.second.Grow(first.size()), second.front());
+    }
+  });
+}
+
+std::optional<JoinedRows> PairEachWithEach(RowMatches matches, const JoinRequest& request) {
   size_t pair_count = 0;
-  matches.ForEach([&](RowSpan first, RowSpan second) { pair_count += first.size() * second.size(); });
+  size_t unmatched_count = 0;
+  bool has_one_partner = true;
+  matches.ForEach([&](RowSpan first, RowSpan second) {
+    if (first.empty() || second.empty()) {
+      unmatched_count += JoinedRows::CountUnmatched(request, first.size(), second.size());
+      has_one_partner &=
+          first.empty() ? request.second_mark == JoinRequest::kInner : request.first_mark == JoinRequest::kOuter;
+    } else {
+      pair_count += first.size() * second.size();
+      has_one_partner &= second.size() == 1;
+    }
+  });
   if (pair_count > INT32_MAX) return std::nullopt;
 
-  JoinedRows rows;
-  rows.first.Reserve(pair_count);
-  rows.second.Reserve(pair_count);
+  if (has_one_partner) {
+    JoinedRows rows(0, pair_count + unmatched_count);
+    PairWithOnePartner(matches, rows);
+    rows.first.Adopt(std::move(matches).TakeFirstRows());
+    return rows;
+  }
+  JoinedRows rows(pair_count + unmatched_count);
   matches.ForEach([&](RowSpan first, RowSpan second) {
     if (first.empty() || second.empty()) return rows.AddUnmatched(request, first, second, TQValue());
-    const size_t count = first.size() * second.size();
-    const std::span<uint32_t> rows_of_first = rows.first.Grow(count);
-    const std::span<uint32_t> rows_of_second = rows.second.Grow(count);
-    size_t pair = 0;
+    if (second.size() == 1) {
+      rows.first.AddRows(first);
+      std::ranges::fill(rows.second.Grow(first.size()), second.front());
+      return;
+    }
     for (const uint32_t row : first) {
-      for (const uint32_t partner : second) {
-        rows_of_first[pair] = row;
-        rows_of_second[pair++] = partner;
-      }
+      std::ranges::fill(rows.first.Grow(second.size()), row);
+      rows.second.AddRows(second);
     }
   });
   return rows;

@@ -20,12 +20,25 @@ namespace {
 // How many codes lie from the least of them to the greatest: 0 for none.
 struct CodeRange {
   explicit CodeRange(std::span<const uint32_t> codes) {
-    uint32_t greatest = 0;
-    for (const uint32_t code : codes) {
-      least = std::min(least, code);
-      greatest = std::max(greatest, code);
+    // Four bounds of their own, so that the comparisons of neighbours need not wait for each other.
+    Bounds lane0;
+    Bounds lane1;
+    Bounds lane2;
+    Bounds lane3;
+    const size_t whole = codes.size() - codes.size() % 4;
+    for (size_t i = 0; i < whole; i += 4) {
+      lane0.Take(codes[i]);
+      lane1.Take(codes[i + 1]);
+      lane2.Take(codes[i + 2]);
+      lane3.Take(codes[i + 3]);
     }
-    count = codes.empty() ? 0 : size_t{greatest} - least + 1;
+    for (const uint32_t code : codes.subspan(whole)) lane0.Take(code);
+    for (const Bounds& lane : {lane1, lane2, lane3}) {
+      lane0.Take(lane.least);
+      lane0.Take(lane.greatest);
+    }
+    least = lane0.least;
+    count = codes.empty() ? 0 : size_t{lane0.greatest} - least + 1;
   }
 
   // Whether they are few enough to be counted, each with room of its own.
@@ -35,6 +48,17 @@ struct CodeRange {
 
   uint32_t least = UINT32_MAX;
   size_t count = 0;
+
+ private:
+  struct Bounds {
+    void Take(uint32_t code) {
+      least = std::min(least, code);
+      greatest = std::max(greatest, code);
+    }
+
+    uint32_t least = UINT32_MAX;
+    uint32_t greatest = 0;
+  };
 };
 
 // A stable sort of the rows by one level of codes, in one counting pass. False, with nothing done, where the codes
@@ -242,8 +266,15 @@ RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows secon
     const auto in_first = std::ranges::count_if(items, [&](uint32_t item) { return item < first_size; });
     matches_.push_back({static_cast<uint32_t>(in_first), static_cast<uint32_t>(std::ssize(items) - in_first)});
   });
-  rows_ = std::move(sorted.items);
-  for (uint32_t& item : rows_) item = item < first_size ? first_rows[item] : second_rows[item - first_size];
+  first_rows_.reserve(first_size);
+  second_rows_.reserve(second_rows.GetSize());
+  for (const uint32_t item : sorted.items) {
+    if (item < first_size) {
+      first_rows_.push_back(first_rows[item]);
+    } else {
+      second_rows_.push_back(second_rows[item - first_size]);
+    }
+  }
 }
 
 // The same order as the sort's, in one stable counting pass over each side.
@@ -263,16 +294,18 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
   };
   for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
   for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
-  uint32_t next = 0;
+  Match next = {0, 0};
   for (Match& count : counts) {
     if (count.first_count == 0 && count.second_count == 0) continue;
     matches_.push_back(count);
-    count = {next, next + count.first_count};
-    next += matches_.back().first_count + matches_.back().second_count;
+    count = next;
+    next.first_count += matches_.back().first_count;
+    next.second_count += matches_.back().second_count;
   }
-  rows_.resize(codes.size());
-  first_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(first_codes, i).first_count++] = row; });
-  second_rows.ForEach([&](size_t i, uint32_t row) { rows_[count_of(second_codes, i).second_count++] = row; });
+  first_rows_.resize(first_codes.size());
+  second_rows_.resize(second_codes.size());
+  first_rows.ForEach([&](size_t i, uint32_t row) { first_rows_[count_of(first_codes, i).first_count++] = row; });
+  second_rows.ForEach([&](size_t i, uint32_t row) { second_rows_[count_of(second_codes, i).second_count++] = row; });
   return true;
 }
 

@@ -55,13 +55,19 @@ class RowMatches {
   // keep the order in which they were given.
   template <class Visit>
   void ForEach(Visit visit) const {
-    const RowSpan rows = rows_;
+    const RowSpan first_rows = first_rows_;
+    const RowSpan second_rows = second_rows_;
     size_t first = 0;
+    size_t second = 0;
     for (const Match& match : matches_) {
-      visit(rows.subspan(first, match.first_count), rows.subspan(first + match.first_count, match.second_count));
-      first += size_t{match.first_count} + match.second_count;
+      visit(first_rows.subspan(first, match.first_count), second_rows.subspan(second, match.second_count));
+      first += match.first_count;
+      second += match.second_count;
     }
   }
+
+  // The first frame's rows of every value, one value after another; nothing is left to visit.
+  RowList TakeFirstRows() && { return std::move(first_rows_); }
 
  private:
   struct Match {
@@ -71,7 +77,8 @@ class RowMatches {
 
   bool MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows);
 
-  RowList rows_;
+  RowList first_rows_;
+  RowList second_rows_;
   os::LargeVector<Match> matches_;
 };
 
