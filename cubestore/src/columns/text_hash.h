@@ -8,6 +8,13 @@
 
 namespace tq {
 
+// The finaliser of SplitMix64: every bit of the result depends on every bit of the word.
+constexpr uint64_t MixBits(uint64_t bits) {
+  bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+  bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+  return bits ^ bits >> 31;
+}
+
 // A hash of a text that is quick for the short ones, which are the most: a text of up to sixteen characters is read
 // as two words that may overlap, and they are mixed with its length. A longer one takes the standard hash.
 inline size_t HashText(std::string_view text) {
@@ -29,11 +36,7 @@ inline size_t HashText(std::string_view text) {
   } else {
     for (size_t i = 0; i < size; ++i) first = first << 8 | static_cast<uint8_t>(characters[i]);
   }
-  // The finaliser of SplitMix64.
-  uint64_t bits = (first ^ (last + size) * 0x9E3779B97F4A7C15) + size;
-  bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-  bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-  return bits ^ bits >> 31;
+  return MixBits((first ^ (last + size) * 0x9E3779B97F4A7C15) + size);
 }
 
 // Whether two texts are the same. Those of eight to sixteen characters are compared as two words that may overlap.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "columns/text_hash.h"
+
 namespace tq {
 
 uint32_t DistinctTexts::FindOrAdd(std::string_view text) {
@@ -26,12 +28,8 @@ uint32_t DistinctTexts::FindOrAdd(std::string_view text) {
   }
 }
 
-// The finaliser of SplitMix64, over a mix of the words.
 size_t DistinctTexts::Hash(const std::array<uint64_t, 2>& start, uint32_t size) {
-  uint64_t bits = start[0] * 0x9E3779B97F4A7C15 ^ std::rotl(start[1] + size, 31);
-  bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-  bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-  return bits ^ bits >> 31;
+  return MixBits(start[0] * 0x9E3779B97F4A7C15 ^ std::rotl(start[1] + size, 31));
 }
 
 void DistinctTexts::Grow() {
