@@ -30,19 +30,19 @@ double GetResidentBytes() {
   return (resident_pages - file_pages) * static_cast<double>(getpagesize());
 }
 
-// The two sizes take turns, so that whatever else the machine does meanwhile slows both alike.
+// Each size by itself, since a run of the larger leaves the heap in a state that would slow the next run of the smaller.
 template <class Container, class Add>
 Check CheckFilling(const char* name, uint32_t entries, Add add) {
-  const auto fill = [&](uint32_t count) {
-    return [&, count] {
+  const auto time = [&](uint32_t count) {
+    return MedianOfRuns([&] {
       Container container;
       return Time([&] {
         for (uint32_t i = 0; i < count; ++i) add(container, static_cast<uint32_t>(Mix(i, 0)));
       });
-    };
+    });
   };
-  const auto [small, large] = MediansInTurns(fill(entries), fill(kGrowth * entries));
-  return {name, large / small, kGrowthBound};
+  const double small = time(entries);
+  return {name, time(kGrowth * entries) / small, kGrowthBound};
 }
 
 }  // namespace
