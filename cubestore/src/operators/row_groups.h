@@ -51,8 +51,8 @@ class TQ_EXPORT RowMatches {
   static constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
   // Where rows are placed by counting and their codes spread over this many or more, each side is first split into
   // buckets by the high bits of its codes, and each bucket then counted by itself, so that the counters and the rows
-  // that are being placed stay in the caches. The order is the same. With as many codes as this the two ways took as
-  // long; with a tenth of them the buckets were slower, with twice as many faster.
+  // that are being placed stay in the caches. The order is the same. With about as many codes as this the two ways took
+  // as long; with a tenth of them the buckets were slower, with twice as many faster.
   static constexpr size_t kFewestCodesForBuckets = size_t{1} << 18;
 
   // The last is for tests, which make the buckets' way run on few rows.
