@@ -17,6 +17,9 @@ namespace {
 using Sales = Workload::Sales;
 
 constexpr double kFetchBound = 1.15;
+// The two sides differ by a few percent, and a slow spell of the machine lasts as long as a run of a second or two:
+// more runs than a job's, so that one such spell moves the medians less.
+constexpr int kFetchRuns = 11;
 constexpr char kQuery[] = "select id, customer, region, product, qty, price from sales";
 // What the kernel's driver asks for too.
 constexpr char kOdbcItems[] = "DRIVER=SQLite3;BigInt=1;FKSupport=1;NoWCHAR=1;";
@@ -139,7 +142,7 @@ Comparison CompareFetch(const Application& application, const Sales& sales) {
   // much of its time in malloc, so neither starts from the heap that the other left.
   std::vector<double> own_times;
   std::vector<double> odbc_times;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < kFetchRuns; ++run) {
     malloc_trim(0);
     own_times.push_back(TimeThroughManager(login, Block(sales)));
     malloc_trim(0);

@@ -382,15 +382,15 @@ Column ToColumn(const Array<T>& cells) {
   return column;
 }
 
-// Times the work, which answers its result, and makes a table of the last result.
+// The work answers its result; the job times it, and makes a table of the last result.
 template <class Work, class ToTable>
-Floors::Outcome Measure(Work work, ToTable to_table) {
-  std::optional<decltype(work())> last;
-  const double time = MedianOfRuns([&] {
-    last.reset();
-    return Time([&] { last.emplace(work()); });
-  });
-  return {time, to_table(*last)};
+Floors::Job MakeJob(Work work, ToTable to_table) {
+  const auto last = std::make_shared<std::optional<decltype(work())>>();
+  return {[=] {
+            last->reset();
+            return Time([&] { last->emplace(work()); });
+          },
+          [=] { return to_table(**last); }};
 }
 
 Table OfIds(const Array<int32_t>& ids) { return {ToColumn(ids)}; }
@@ -408,18 +408,25 @@ Floors::Floors(const Workload& workload) : workload_(workload) {
   for (const Text& region : workload.sales.region) region_codes_.push_back(codes[region]);
 }
 
-Floors::Outcome Floors::Run(std::string_view job) const {
+Floors::Job Floors::Get(std::string_view job) const {
   const Sales& sales = workload_.sales;
-  if (job == "compute")
-    return Measure([&] { return Compute(sales); }, [](const auto& cells) -> Table { return {ToColumn(cells)}; });
-  if (job == "select") return Measure([&] { return Select(sales); }, OfIds);
-  if (job == "sort1") return Measure([&] { return SortByPrice(sales); }, OfIds);
-  if (job == "sort2") {
-    return Measure([&] { return SortByRegionAndPrice(sales, region_codes_, regions_.size()); }, OfIds);
+  if (job == "append") {
+    return MakeJob([&] { return CopySales(sales); },
+                   [&](const CopiedSales& copy) {
+                     Require(IsCopyOf(copy, sales), "copying the sales");
+                     return Table();
+                   });
   }
-  if (job == "sorttext") return Measure([&] { return SortByProduct(sales); }, OfIds);
+  if (job == "compute")
+    return MakeJob([&] { return Compute(sales); }, [](const auto& cells) -> Table { return {ToColumn(cells)}; });
+  if (job == "select") return MakeJob([&] { return Select(sales); }, OfIds);
+  if (job == "sort1") return MakeJob([&] { return SortByPrice(sales); }, OfIds);
+  if (job == "sort2") {
+    return MakeJob([&] { return SortByRegionAndPrice(sales, region_codes_, regions_.size()); }, OfIds);
+  }
+  if (job == "sorttext") return MakeJob([&] { return SortByProduct(sales); }, OfIds);
   if (job == "group") {
-    return Measure([&] { return SumByRegion(sales, region_codes_, regions_.size()); },
+    return MakeJob([&] { return SumByRegion(sales, region_codes_, regions_.size()); },
                    [&](const auto& sums) {
                      Table table(2);
                      for (const auto& [code, sum] : sums) {
@@ -430,7 +437,7 @@ Floors::Outcome Floors::Run(std::string_view job) const {
                    });
   }
   if (job == "join") {
-    return Measure([&] { return Join(sales, workload_.customers); },
+    return MakeJob([&] { return Join(sales, workload_.customers); },
                    [](const Pairs& pairs) -> Table {
                      return {ToColumn(pairs.ids), ToColumn(pairs.credits)};
                    });
@@ -438,24 +445,16 @@ Floors::Outcome Floors::Run(std::string_view job) const {
   throw std::invalid_argument("no floor for " + std::string(job));
 }
 
-double Floors::TimeAppend() const {
-  const Outcome outcome = Measure([&] { return CopySales(workload_.sales); },
-                                  [&](const CopiedSales& copy) {
-                                    Require(IsCopyOf(copy, workload_.sales), "copying the sales");
-                                    return Table();
-                                  });
-  return outcome.time;
-}
-
-double Floors::TimeSave(const std::string& path, size_t bytes) const {
-  const std::vector<char> contents(bytes, 'x');
-  return MedianOfRuns([&] {
+Floors::Job Floors::GetSave(std::string path, std::function<size_t()> bytes) const {
+  const auto run = [path = std::move(path), bytes = std::move(bytes)] {
+    const size_t size = bytes();
+    const std::vector<char> contents(size, 'x');
     unlink(path.c_str());
     const double time = Time([&] {
       const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       Require(file >= 0, "creating " + path);
-      for (size_t done = 0; done < bytes;) {
-        const ssize_t written = write(file, contents.data() + done, bytes - done);
+      for (size_t done = 0; done < size;) {
+        const ssize_t written = write(file, contents.data() + done, size - done);
         Require(written > 0, "writing " + path);
         done += static_cast<size_t>(written);
       }
@@ -463,7 +462,8 @@ double Floors::TimeSave(const std::string& path, size_t bytes) const {
     });
     unlink(path.c_str());
     return time;
-  });
+  };
+  return {run, [] { return Table(); }};
 }
 
 }  // namespace tq::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,21 +16,22 @@ namespace tq::bench {
 // store's indexed column does, a code for each row, and the rest as the workload does.
 class Floors {
  public:
-  // What a job took, in milliseconds, as the median of some runs; and its result, as the store's is read.
-  struct Outcome {
-    double time = 0;
-    Table result;
+  // A job's plain code, once: the run answers its time, and the result is that of the last run, as the store's is read.
+  // Both keep references to the workload.
+  struct Job {
+    std::function<double()> run;
+    std::function<Table()> result;
   };
 
   // Keeps a reference to the workload.
   explicit Floors(const Workload& workload);
 
-  // Of the job that has this name. Nothing for append, whose result is the frame and is checked in place: that throws
-  // when the copy differs from the workload.
-  Outcome Run(std::string_view job) const;
-  double TimeAppend() const;
-  // Writing a file of so many bytes at that path, and syncing it to the disk.
-  double TimeSave(const std::string& path, size_t bytes) const;
+  // Of the job that has this name. For append, whose result is the frame and is checked in place, the result throws
+  // when the last copy differs from the workload, and is empty otherwise.
+  Job Get(std::string_view job) const;
+  // Writing a file at that path of as many bytes as bytes() answers before each run, and syncing it to the disk. It has
+  // no result.
+  Job GetSave(std::string path, std::function<size_t()> bytes) const;
 
  private:
   const Workload& workload_;

@@ -1,5 +1,6 @@
 #include "jobs.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -124,11 +125,12 @@ class Result {
   const Query& query_;
 };
 
-double TimeQuery(Document& document, const Query& query) {
-  return MedianOfRuns([&] {
+// One run of the query on the store, which answers its time and leaves nothing behind.
+auto RunQuery(Document& document, const Query& query) {
+  return [&] {
     std::optional<Result> result;
     return Time([&] { result.emplace(document, query); });
-  });
+  };
 }
 
 // Leaves its result in the table "r".
@@ -139,12 +141,27 @@ double TimeQuery(Database& database, const Query& query) {
   });
 }
 
-template <class Side>
-double TimeAppend(const Sales& sales, const auto&... arguments) {
+auto RunAppend(const Application& application, const Sales& sales) {
+  return [&] {
+    Document document(application);
+    return Time([&] { document.Append(sales); });
+  };
+}
+
+double TimeAppend(const Sales& sales) {
   return MedianOfRuns([&] {
-    Side side(arguments...);
-    return Time([&] { side.Append(sales); });
+    Database database;
+    return Time([&] { database.Append(sales); });
   });
+}
+
+// The store's append in turns with plain code's copy, which throws when it differs from the workload.
+std::array<double, 2> TimeAppendBesideFloor(const Application& application, const Workload& workload,
+                                            const Floors& floors) {
+  const Floors::Job copy = floors.Get("append");
+  const std::array<double, 2> times = MediansInTurns(RunAppend(application, workload.sales), copy.run);
+  copy.result();
+  return times;
 }
 
 struct FileTimes {
@@ -156,18 +173,23 @@ struct FileTimes {
 
 FileTimes TimeSaveAndLoad(const Application& application, const Workload& workload, const Floors& floors) {
   FileTimes times;
-  times.save = MedianOfRuns([&] {
+  const auto save = [&] {
     Document document(application);
     document.Append(workload.sales);
     document.Append(workload.customers);
     times.path = application.GetFreshPath("sales.ldb");
     return Time([&] { document.Save(times.path); });
-  });
+  };
+  // The store saves first in each turn, so the file whose size plain code writes is there.
+  const Floors::Job write =
+      floors.GetSave(application.GetFreshPath("plain.bin"), [&] { return std::filesystem::file_size(times.path); });
+  const auto [save_time, write_time] = MediansInTurns(save, write.run);
+  times.save = save_time;
+  times.floor = write_time;
   times.load = MedianOfRuns([&] {
     std::optional<Document> document;
     return Time([&] { document.emplace(application, times.path); });
   });
-  times.floor = floors.TimeSave(application.GetFreshPath("plain.bin"), std::filesystem::file_size(times.path));
   return times;
 }
 
@@ -182,9 +204,9 @@ bool Agree(const Query& query, const Sales& sales, const Table& own, const Table
 
 std::vector<Comparison> CompareWithSqlite(const Application& application, const Workload& workload) {
   const Floors floors(workload);
-  const double own_append_time = TimeAppend<Document>(workload.sales, application);
-  const double append_time = TimeAppend<Database>(workload.sales);
-  std::vector<Comparison> jobs = {{"append", own_append_time, append_time, kAppendBound, floors.TimeAppend()}};
+  const auto [own_append_time, append_floor_time] = TimeAppendBesideFloor(application, workload, floors);
+  const double append_time = TimeAppend(workload.sales);
+  std::vector<Comparison> jobs = {{"append", own_append_time, append_time, kAppendBound, append_floor_time}};
 
   Document document(application);
   document.Append(workload.sales);
@@ -193,13 +215,13 @@ std::vector<Comparison> CompareWithSqlite(const Application& application, const 
   database.Append(workload.sales);
   database.Append(workload.customers);
   for (const Query& query : kQueries) {
-    const double own_time = TimeQuery(document, query);
+    const Floors::Job floor = floors.Get(query.name);
+    const auto [own_time, floor_time] = MediansInTurns(RunQuery(document, query), floor.run);
     const double other_time = TimeQuery(database, query);
-    const Floors::Outcome floor = floors.Run(query.name);
-    jobs.push_back({query.name, own_time, other_time, query.bound, floor.time});
+    jobs.push_back({query.name, own_time, other_time, query.bound, floor_time});
     const Table own = Result(document, query).Read();
     Require(Agree(query, workload.sales, own, database.Read("r")), std::string("agreeing on ") + query.name);
-    Require(own == floor.result, std::string("agreeing with plain code on ") + query.name);
+    Require(own == floor.result(), std::string("agreeing with plain code on ") + query.name);
   }
 
   const FileTimes file = TimeSaveAndLoad(application, workload, floors);
@@ -212,15 +234,14 @@ std::vector<Comparison> CompareWithSqlite(const Application& application, const 
 
 std::vector<Comparison> CompareWithFloors(const Application& application, const Workload& workload) {
   const Floors floors(workload);
-  std::vector<Comparison> jobs = {{.job = "append",
-                                   .own_time = TimeAppend<Document>(workload.sales, application),
-                                   .floor_time = floors.TimeAppend()}};
+  const auto [own_append_time, append_floor_time] = TimeAppendBesideFloor(application, workload, floors);
+  std::vector<Comparison> jobs = {{.job = "append", .own_time = own_append_time, .floor_time = append_floor_time}};
   Document document(application);
   document.Append(workload.sales);
   document.Append(workload.customers);
   for (const Query& query : kQueries) {
-    jobs.push_back(
-        {.job = query.name, .own_time = TimeQuery(document, query), .floor_time = floors.Run(query.name).time});
+    const auto [own_time, floor_time] = MediansInTurns(RunQuery(document, query), floors.Get(query.name).run);
+    jobs.push_back({.job = query.name, .own_time = own_time, .floor_time = floor_time});
   }
   const FileTimes file = TimeSaveAndLoad(application, workload, floors);
   jobs.push_back({.job = "save", .own_time = file.save, .floor_time = file.floor});
@@ -231,7 +252,7 @@ std::vector<Comparison> CompareWithFloors(const Application& application, const 
 double TimeSortByPrice(const Application& application, const Sales& sales) {
   Document document(application);
   document.Append(sales);
-  return TimeQuery(document, kSortByPrice);
+  return MedianOfRuns(RunQuery(document, kSortByPrice));
 }
 
 }  // namespace tq::bench

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corekit/success.h"
@@ -24,19 +26,41 @@ double Time(Work work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A time is the median of at least this many runs, and of as many more as it takes for the runs of the quickest side
+// to add up to kLeastTimeOfRuns, in milliseconds, so that a job of a few milliseconds is not judged on a few of them;
+// but of no more than kMostRuns.
 inline constexpr int kRuns = 5;
+inline constexpr double kLeastTimeOfRuns = 200;
+inline constexpr int kMostRuns = 51;
 
 inline double Median(std::vector<double> times) {
   std::ranges::sort(times);
-  return times[times.size() / 2];
+  const size_t middle = times.size() / 2;
+  return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
-// A run answers its own time, so that it can prepare and tidy up outside it.
+// Runs each side once in turn, again and again, so that whatever else the machine does meanwhile slows them alike; and
+// answers the median of each side's times, in the order of the sides. A run answers its own time, so that it can
+// prepare and tidy up outside it.
+template <class... Run>
+std::array<double, sizeof...(Run)> MediansInTurns(Run&&... runs) {
+  constexpr size_t kSides = sizeof...(Run);
+  std::array<std::vector<double>, kSides> times;
+  std::array<double, kSides> totals{};
+  for (int count = 1;; ++count) {
+    size_t side = 0;
+    ((times[side].push_back(runs()), totals[side] += times[side].back(), ++side), ...);
+    const bool are_enough = count >= kRuns && std::ranges::min(totals) >= kLeastTimeOfRuns;
+    if (are_enough || count == kMostRuns) break;
+  }
+  std::array<double, kSides> medians{};
+  for (size_t side = 0; side < kSides; ++side) medians[side] = Median(std::move(times[side]));
+  return medians;
+}
+
 template <class Run>
-double MedianOfRuns(Run run) {
-  std::vector<double> times(kRuns);
-  std::ranges::generate(times, run);
-  return Median(times);
+double MedianOfRuns(Run&& run) {
+  return MediansInTurns(std::forward<Run>(run))[0];
 }
 
 // The most that a job may take over what plain code takes for the same result.

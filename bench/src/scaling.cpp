@@ -30,6 +30,8 @@ double GetResidentBytes() {
   return (resident_pages - file_pages) * static_cast<double>(getpagesize());
 }
 
+// Each size by itself, since a run of the larger leaves the heap in a state that would slow the next run of the
+// smaller.
 template <class Container, class Add>
 Check CheckFilling(const char* name, uint32_t entries, Add add) {
   const auto time = [&](uint32_t count) {
