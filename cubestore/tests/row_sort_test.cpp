@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 #include <string>
@@ -329,6 +330,69 @@ TEST_F(RowSort, JoinsExactlyTheRowsWhoseValuesCompareEqual) {
         ASSERT_EQ(TQCompareRowPairsIndexed(pairs, indexes, row, row), 0) << formula;
         ASSERT_LE(TQCompareRowPairsIndexed(pairs, indexes, row / 2, row), 0) << formula;
       }
+    }
+  }
+}
+
+// A join on a wide range of codes splits each side into buckets by the high bits of the codes before it counts them.
+// That gives the order of one counting pass and of a plain stable sort by the key: each value's rows of each side as
+// they were given, whether the codes spread over every bucket or lie in one, both sides have several rows of a value or
+// one has none, and the first side is a view in an order of its own. Empty cells and errors take the general way.
+TEST_F(RowSort, MatchesRowsInBucketsInTheOrderOfOneCountingPass) {
+  using Match = std::pair<Rows, Rows>;
+  using Values = std::vector<int32_t>;
+  // Mostly in [from, from + width), and always the two ends of the range.
+  const auto draw = [&](size_t count, int32_t least, int32_t from, uint32_t width, int32_t greatest) {
+    Values keys(count);
+    for (int32_t& key : keys) key = from + static_cast<int32_t>(cells_.Below(width));
+    if (count > 1) keys[count / 3] = least, keys[2 * count / 3] = greatest;
+    return keys;
+  };
+  const struct {
+    std::string name;
+    Values first;
+    Values second;
+    bool has_gaps = false;  // every seventh of the first frame's keys is empty or an error
+  } cases[] = {
+      {"spread", draw(6000, 0, 0, 4000, 3999), draw(2000, 0, 0, 4000, 3999)},
+      {"from below zero", draw(6000, -2000, -2000, 4000, 1999), draw(3000, -2000, -1000, 2000, 1999)},
+      {"in one bucket", draw(6000, 0, 2000, 10, 5000), draw(2000, 0, 2003, 10, 5000)},
+      {"one per value", draw(4000, 0, 0, 4000, 3999), draw(4000, 0, 0, 4000, 3999)},
+      {"no second rows", draw(6000, 0, 0, 4000, 3999), {}},
+      {"empty cells and errors", draw(6000, 0, 0, 4000, 3999), draw(2000, 0, 0, 4000, 3999), true},
+  };
+  for (const auto& tested : cases) {
+    const auto add = [&](const std::string& name, const Values& keys, bool has_gaps) -> _TQColumn& {
+      TestRows cells;
+      for (const int32_t key : keys) cells.push_back({TQValue(key)});
+      for (size_t row = 0; has_gaps && row < cells.size(); row += 7) {
+        cells[row] = {row % 2 == 0 ? TQValue() : TQValue(ValueError::Invalid)};
+      }
+      return static_cast<_TQColumn&>(ColumnOf(store_.AddFrame(name.c_str(), {{"k", Long}}, cells), "k"));
+    };
+    const ColumnPairs pairs = {
+        {&add(tested.name + " F", tested.first, tested.has_gaps), &add(tested.name + " G", tested.second, false)}};
+    // Every other row of the first frame, from the last.
+    Rows view;
+    for (size_t row = tested.first.size(); row >= 2; row -= 2) view.push_back(static_cast<uint32_t>(row - 1));
+    for (const TQRows first : {TQRows::Range(0, Signed(tested.first.size())), TQRows::List(view)}) {
+      const TQRows second = TQRows::Range(0, Signed(tested.second.size()));
+      const auto match = [&](size_t fewest_codes_for_buckets) {
+        std::vector<Match> matches;
+        RowMatches(pairs, first, second, fewest_codes_for_buckets).ForEach([&](RowSpan of_first, RowSpan of_second) {
+          matches.emplace_back(Rows(of_first.begin(), of_first.end()), Rows(of_second.begin(), of_second.end()));
+        });
+        return matches;
+      };
+      const std::vector<Match> in_buckets = match(0);
+      EXPECT_EQ(in_buckets, match(SIZE_MAX)) << tested.name;
+      if (tested.has_gaps) continue;
+      std::map<int32_t, Match> by_key;
+      first.ForEach([&](size_t, uint32_t row) { by_key[tested.first[row]].first.push_back(row); });
+      second.ForEach([&](size_t, uint32_t row) { by_key[tested.second[row]].second.push_back(row); });
+      std::vector<Match> sorted;
+      for (auto& [key, rows] : by_key) sorted.push_back(std::move(rows));
+      EXPECT_EQ(in_buckets, sorted) << tested.name;
     }
   }
 }

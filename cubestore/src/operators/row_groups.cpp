@@ -1,6 +1,7 @@
 #include "operators/row_groups.h"
 
 #include <array>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -256,9 +257,13 @@ std::optional<TextRuns> TextRuns::Find(RowSpan view_rows, const DomainKeys& text
 }
 
 // Both frames are sorted as one. That sort is stable, so in each group the rows of the first frame come first.
-RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows) {
+RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows,
+                       size_t fewest_codes_for_buckets) {
   const KeyCodes codes(pairs, first_rows, second_rows);
-  if (codes.GetLevels().size() == 1 && MatchByCounting(codes.GetLevels().front(), first_rows, second_rows)) return;
+  if (codes.GetLevels().size() == 1 &&
+      MatchByCounting(codes.GetLevels().front(), first_rows, second_rows, fewest_codes_for_buckets)) {
+    return;
+  }
 
   const size_t first_size = first_rows.GetSize();
   SortedItems sorted = RadixSort(codes, first_size + second_rows.GetSize());
@@ -278,10 +283,15 @@ RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows secon
 }
 
 // The same order as the sort's, in one stable counting pass over each side.
-bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows) {
+bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows,
+                                 size_t fewest_codes_for_buckets) {
   const CodeRange range(codes);
   if (!range.CanBeCounted(codes.size())) return false;
   const uint32_t least = range.least;
+  if (range.count >= fewest_codes_for_buckets) {
+    MatchInBuckets(codes, least, range.count, first_rows, second_rows);
+    return true;
+  }
 
   // First how many rows of each side have each code, then where the next of them goes.
   os::LargeVector<Match> counts(range.count);
@@ -307,6 +317,91 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
   first_rows.ForEach([&](size_t i, uint32_t row) { first_rows_[count_of(first_codes, i).first_count++] = row; });
   second_rows.ForEach([&](size_t i, uint32_t row) { second_rows_[count_of(second_codes, i).second_count++] = row; });
   return true;
+}
+
+namespace {
+
+// How a range of codes is split: the high bits of a code, from the least, name its bucket, and the low bits its place
+// in the bucket.
+struct BucketBits {
+  // The next place of each bucket, and the line of each of the two arrays that the split is writing for it, then stay
+  // in the first-level cache: that was faster than half or twice as many buckets.
+  static constexpr int kMostBucketBits = 8;
+  // As many as a bucket's codes are kept in.
+  static constexpr int kMostLowBits = 16;
+
+  explicit BucketBits(size_t code_count) {
+    const int all = std::bit_width(code_count - 1);
+    bucket = std::max(std::min(kMostBucketBits, all / 2), all - kMostLowBits);
+    low = all - bucket;
+  }
+
+  int bucket = 0;
+  int low = 0;
+};
+
+}  // namespace
+
+// The same order as the one counting pass: each side's rows go to their buckets in the order in which they were given,
+// and each bucket is then counted and placed as that pass would.
+void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least, size_t code_count, TQRows first_rows,
+                                TQRows second_rows) {
+  const BucketBits bits(code_count);
+  const size_t bucket_count = ((code_count - 1) >> bits.low) + 1;
+  const uint32_t low_mask = (uint32_t{1} << bits.low) - 1;
+  // For each row, in the place it has in its bucket, the low bits of its code.
+  Scratch<uint16_t> all_lows(codes.size());
+  uint16_t* const first_lows = all_lows.Get();
+  uint16_t* const second_lows = first_lows + first_rows.GetSize();
+
+  // Answers where each bucket starts, and one more for where the last ends.
+  const auto split = [&](RowSpan side_codes, TQRows rows, RowList& placed, uint16_t* lows) {
+    std::vector<uint32_t> starts(bucket_count + 1);
+    for (const uint32_t code : side_codes) ++starts[((code - least) >> bits.low) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+    placed.resize(side_codes.size());
+    rows.ForEach([&](size_t i, uint32_t row) {
+      const uint32_t code = side_codes[i] - least;
+      const uint32_t place = next[code >> bits.low]++;
+      placed[place] = row;
+      lows[place] = static_cast<uint16_t>(code & low_mask);
+    });
+    return starts;
+  };
+  const std::vector<uint32_t> first_starts =
+      split(codes.first(first_rows.GetSize()), first_rows, first_rows_, first_lows);
+  const std::vector<uint32_t> second_starts =
+      split(codes.subspan(first_rows.GetSize()), second_rows, second_rows_, second_lows);
+
+  // For each code of a bucket, first how many rows of each side have it, then where the next of them goes.
+  std::vector<Match> counts(size_t{1} << bits.low);
+  RowList bucket_rows;
+  const auto place = [&](RowList& placed, const uint16_t* lows, uint32_t start, uint32_t end, uint32_t Match::*next) {
+    bucket_rows.assign(placed.begin() + start, placed.begin() + end);
+    for (uint32_t i = start; i < end; ++i) placed[(counts[lows[i]].*next)++] = bucket_rows[i - start];
+  };
+  for (size_t bucket = 0; bucket < bucket_count; ++bucket) {
+    const uint32_t first_start = first_starts[bucket];
+    const uint32_t first_end = first_starts[bucket + 1];
+    const uint32_t second_start = second_starts[bucket];
+    const uint32_t second_end = second_starts[bucket + 1];
+    const std::span<Match> bucket_counts =
+        std::span(counts).first(std::min(counts.size(), code_count - (bucket << bits.low)));
+    std::ranges::fill(bucket_counts, Match{0, 0});
+    for (uint32_t i = first_start; i < first_end; ++i) ++counts[first_lows[i]].first_count;
+    for (uint32_t i = second_start; i < second_end; ++i) ++counts[second_lows[i]].second_count;
+    Match next = {first_start, second_start};
+    for (Match& count : bucket_counts) {
+      if (count.first_count == 0 && count.second_count == 0) continue;
+      matches_.push_back(count);
+      count = next;
+      next.first_count += matches_.back().first_count;
+      next.second_count += matches_.back().second_count;
+    }
+    place(first_rows_, first_lows, first_start, first_end, &Match::first_count);
+    place(second_rows_, second_lows, second_start, second_end, &Match::second_count);
+  }
 }
 
 }  // namespace tq

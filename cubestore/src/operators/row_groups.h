@@ -10,6 +10,7 @@
 #include "columns/slices.h"
 #include "operators/domain_keys.h"
 #include "operators/key_codes.h"
+#include "os/export.h"
 
 // What the set operators ask about many rows at once. All of it throws when memory runs out.
 namespace tq {
@@ -40,16 +41,23 @@ struct TextRuns {
   std::vector<uint32_t> runs;  // for each index that names a string, the run of its text
 };
 
-// The rows of two frames, grouped by their values in pairs of columns: the merge of the two.
-class RowMatches {
+// The rows of two frames, grouped by their values in pairs of columns: the merge of the two. Exported for its tests.
+class TQ_EXPORT RowMatches {
  public:
   // Where the key is one level of codes that spread over no more than this many for each row, the rows are placed by
   // counting them, which gives the same order as a sort.
   static constexpr size_t kMostCodesPerRowForCounting = 2;
   // A sort by two levels of codes takes them as one key from this many rows on, and sorts its digits.
   static constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
+  // Where rows are placed by counting and their codes spread over this many or more, each side is first split into
+  // buckets by the high bits of its codes, and each bucket then counted by itself, so that the counters and the rows
+  // that are being placed stay in the caches. The order is the same. With about as many codes as this the two ways took
+  // as long; with a tenth of them the buckets were slower, with twice as many faster.
+  static constexpr size_t kFewestCodesForBuckets = size_t{1} << 18;
 
-  RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows);
+  // The last is for tests, which make the buckets' way run on few rows.
+  RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows,
+             size_t fewest_codes_for_buckets = kFewestCodesForBuckets);
 
   // Calls visit(first_rows, second_rows) for each value that either frame has, in ascending order. The rows of a side
   // keep the order in which they were given.
@@ -75,7 +83,10 @@ class RowMatches {
     uint32_t second_count;
   };
 
-  bool MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows);
+  bool MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows,
+                       size_t fewest_codes_for_buckets);
+  void MatchInBuckets(std::span<const uint32_t> codes, uint32_t least, size_t code_count, TQRows first_rows,
+                      TQRows second_rows);
 
   RowList first_rows_;
   RowList second_rows_;
