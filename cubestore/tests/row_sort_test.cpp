@@ -247,6 +247,40 @@ TEST_F(RowSort, SortsByAnIndexedTextInTheStableOrder) {
   }
 }
 
+// Those indexes are taken only where every row has a string: an empty cell or an error, written when the rows came or
+// later, a row that was never written, and a view of the column must give the stable order of the general way too.
+TEST_F(RowSort, SortsByAnIndexedTextWithGapsOrThroughAViewInTheStableOrder) {
+  constexpr size_t kRows = 1000;
+  const std::vector<TQValue> gaps = {TQValue(), CodedEmpty(1), ValueError::Invalid};
+  const auto add = [&](const char* name, bool has_gaps) -> TQFrame& {
+    TestRows cells(kRows);
+    for (std::vector<TQValue>& row : cells) {
+      row = {has_gaps && cells_.Below(8) == 0 ? gaps[cells_.Below(3)] : TextOf(cells_.Below(40))};
+    }
+    return store_.AddFrame(name, {{"t", String, StorageKind::Indexed}}, cells);
+  };
+  add("appended", true);
+  add("written", false);
+  for (const int32_t row : {3, 500, 999}) store_.Column("written", "t").SetValue(row, TQValue());
+  store_.Column("written", "t").SetValue(7, ValueError::Invalid);
+  add("grown", false).SetRowCount(kRows + 9);
+  add("base", false);
+  store_.Derive("view", "SELECTION(base,1)");
+
+  for (const char* frame : {"appended", "written", "grown", "view"}) {
+    const TQColumn& column = store_.Column(frame, "t");
+    for (const char direction : {'A', 'D'}) {
+      const std::string formula = std::string("SORT(") + frame + ",'" + direction + "'," + frame + "/t)";
+      Rows expected = RowsUpTo(static_cast<size_t>(CountRows(store_.Frame(frame))));
+      std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+        return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
+                                : column.CompareRows(Signed(b), Signed(a)) < 0;
+      });
+      EXPECT_EQ(ReadIndex(store_.Derive("S", formula.c_str()), kTQIndexName), expected) << formula;
+    }
+  }
+}
+
 // A projection of a sorted view by its indexed text sums each run from the base rows in their own order. It gives what
 // the general way gives through a view of that view: the same groups, and the same sums to the bit, with NaN, infinite
 // values and zeros of both signs, sums that depend on the order in which they are added, and empty cells and errors.

@@ -105,7 +105,6 @@ JoinedRows PairOneToOne(const RowMatches& matches, const JoinRequest& request) {
   return rows;
 }
 
-// Nothing when there are more than a frame can hold.
 // The second side, where every row of the first frame is paired with one partner at most and none is left out, so that
 // the first side lists those rows as they were matched.
 void PairWithOnePartner(const RowMatches& matches, JoinedRows& rows) {
@@ -118,6 +117,7 @@ void PairWithOnePartner(const RowMatches& matches, JoinedRows& rows) {
   });
 }
 
+// Nothing when there are more than a frame can hold.
 std::optional<JoinedRows> PairEachWithEach(RowMatches matches, const JoinRequest& request) {
   size_t pair_count = 0;
   size_t unmatched_count = 0;

@@ -34,9 +34,12 @@ struct CodeRange {
       lane3.Take(codes[i + 3]);
     }
     for (const uint32_t code : codes.subspan(whole)) lane0.Take(code);
-    for (const Bounds& lane : {lane1, lane2, lane3}) {
-      lane0.Take(lane.least);
-      lane0.Take(lane.greatest);
+    // With fewer than four codes the other lanes took none, and their bounds are no codes.
+    if (whole > 0) {
+      for (const Bounds& lane : {lane1, lane2, lane3}) {
+        lane0.Take(lane.least);
+        lane0.Take(lane.greatest);
+      }
     }
     least = lane0.least;
     count = codes.empty() ? 0 : size_t{lane0.greatest} - least + 1;
