@@ -80,13 +80,28 @@ void BlobFile::CreateTable() {
   insert_ = Prepare("INSERT INTO blobs VALUES (?, ?)");
 }
 
+// The row is made with a blob of zeros, which is then written in place: that copies the bytes once, straight into its
+// pages, where a bound blob is copied into a record first. Outside a batch the two are one transaction, as one insert
+// would be, so that the pages go to the file once and a failure leaves nothing behind.
 void BlobFile::Add(int64_t id, std::string_view bytes) {
-  sqlite3_stmt* insert = insert_.get();
-  CheckWrite(sqlite3_bind_int64(insert, 1, id));
-  CheckWrite(sqlite3_bind_blob64(insert, 2, bytes.data(), bytes.size(), SQLITE_STATIC));
-  const int status = sqlite3_step(insert);
-  sqlite3_reset(insert);
-  CheckWrite(status);
+  const bool in_batch = sqlite3_get_autocommit(database_.get()) == 0;
+  if (!in_batch) BeginBatch();
+  try {
+    sqlite3_stmt* insert = insert_.get();
+    CheckWrite(sqlite3_bind_int64(insert, 1, id));
+    CheckWrite(sqlite3_bind_zeroblob64(insert, 2, bytes.size()));
+    const int status = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    CheckWrite(status);
+    sqlite3_blob* opened = nullptr;
+    CheckWrite(sqlite3_blob_open(database_.get(), "main", "blobs", "bytes", id, /*flags=*/1, &opened));
+    const Owned<sqlite3_blob> blob(opened);
+    CheckWrite(sqlite3_blob_write(blob.get(), bytes.data(), static_cast<int>(bytes.size()), 0));
+  } catch (...) {
+    if (!in_batch) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (!in_batch) EndBatch();
   ++added_count_;
 }
 

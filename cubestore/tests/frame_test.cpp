@@ -97,8 +97,9 @@ TEST_F(FrameTest, AppendsOnlyToItsOwnColumns) {
   EXPECT_THAT(ReadRows(other), IsEmpty());
 }
 
-// A block of texts is looked up all at once. It must store just what writing the same texts one by one stores, after
-// rows with empties and errors, and with texts too long to share or that fill their field; and load back the same.
+// A block of texts is looked up all at once, and an indexed column finds the short ones again among those it has just
+// found. It must store just what writing the same texts one by one stores, after rows with empties and errors, and with
+// texts of every length up to too long to share or that fill their field; and load back the same.
 TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
   StartedFormats formats;
   constexpr size_t kWidth = 300;
@@ -109,6 +110,13 @@ TEST(FrameTexts, AppendsBlocksAsTheyWouldBeWrittenOneByOne) {
                                "Ab",
                                "b",
                                "\xE9t\xE9",
+                               "Region 7",
+                               "region 7",
+                               "Product 1234",
+                               "Product 1243",
+                               "sixteen letters!",
+                               "sixteen letters?",
+                               "seventeen letters",
                                std::string(kWidth - 40, 'x'),
                                std::string(kWidth, 'y'),
                                "a long common start"};

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
+#include "columns/recent_indexes.h"
 #include "columns/typed_columns.h"
 #include "store/document.h"
 #include "support/started_formats.h"
@@ -255,6 +258,37 @@ TEST(Domain, RanksItsStringsByTheAlphabet) {
   EXPECT_THAT(std::vector(domain.GetRanks().begin(), domain.GetRanks().end()), ElementsAre(3, 1, 2, 0));
   TQString text;
   EXPECT_FALSE(domain.GetString(4, text));
+}
+
+// Many more texts than it has room for, which differ in one character or in their length alone, so that they meet in
+// its slots: it must find each text's own index or nothing.
+TEST(RecentIndexes, FindNothingButTheIndexOfTheSameText) {
+  std::map<std::string, uint32_t> indexes;
+  for (size_t length = 0; length <= 17; ++length) {
+    for (char last = 'a'; last <= 'z'; ++last) {
+      for (const char first : {'A', 'B', '\0'}) {
+        std::string text(length, 'x');
+        if (length > 0) text.back() = last;
+        if (length > 1) text.front() = first;
+        indexes.emplace(text, static_cast<uint32_t>(indexes.size()));
+      }
+    }
+  }
+  RecentIndexes recent;
+  size_t found = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [text, index] : indexes) {
+      const std::optional<uint32_t> remembered = recent.Find(text);
+      if (remembered) {
+        ASSERT_EQ(*remembered, index) << text;
+        ++found;
+      } else {
+        recent.Remember(index);
+      }
+      EXPECT_EQ(recent.Find(text), text.size() <= 16 ? std::optional(index) : std::nullopt) << text;
+    }
+  }
+  EXPECT_GT(found, 0);
 }
 
 }  // namespace

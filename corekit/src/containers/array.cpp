@@ -15,7 +15,22 @@ namespace {
 constexpr size_t kTextBlockSize = 128 * 1024;
 static_assert(kTextBlockSize >= sizeof(uint16_t) + TQString::kMaxLength);
 // How many strings ahead the characters are asked for, which lie all over memory.
-constexpr size_t kFetchDistance = 16;
+constexpr size_t kFetchDistance = 48;
+
+// Copies a text's characters. One of eight to sixteen, as most are, goes as two words that may overlap, without a call.
+void CopyText(char* to, const char* from, size_t length) {
+  constexpr size_t kWord = sizeof(uint64_t);
+  if (length < kWord || length > 2 * kWord) {
+    std::memcpy(to, from, length);
+    return;
+  }
+  uint64_t first = 0;
+  uint64_t last = 0;
+  std::memcpy(&first, from, kWord);
+  std::memcpy(&last, from + length - kWord, kWord);
+  std::memcpy(to, &first, kWord);
+  std::memcpy(to + length - kWord, &last, kWord);
+}
 
 }  // namespace
 
@@ -40,7 +55,7 @@ void TQArrayTQString::Save(TQArchiveWriter& archive) const {
       filled = 0;
     }
     std::memcpy(block.get() + filled, &length, sizeof length);
-    std::memcpy(block.get() + filled + sizeof length, texts[i].View().data(), length);
+    CopyText(block.get() + filled + sizeof length, texts[i].View().data(), length);
     filled += sizeof length + length;
   }
   archive.Write(block.get(), static_cast<uint32_t>(filled));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <string_view>
 
 #include "corekit/array_2d.h"
 #include "corekit/list.h"
@@ -74,16 +75,16 @@ TEST(StoredContainers, ListsAppendWhereArraysReplace) {
   EXPECT_EQ(SavedBytes(array), stored);
 }
 
-// An array writes its strings a block at a time, a list one by one as the archive's own texts.
+// An array writes its strings a block at a time, and the short ones a word at a time; a list one by one as the
+// archive's own texts.
 TEST(StoredContainers, AnArrayOfTextsIsStoredAsAListOfThem) {
   const TQString longest('y', TQString::kMaxLength);
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
   TQArrayTQString array;
   TQListTQString list;
   for (int i = 0; i < 40'000; ++i) {
     // Some of the longest ones fall where a block is full.
-    const TQString text = i % 997 == 0 ? longest
-                          : i % 7 == 0 ? TQString()
-                                       : TQString(static_cast<char>('a' + i % 26), static_cast<size_t>(i % 30));
+    const TQString text = i % 997 == 0 ? longest : i % 7 == 0 ? TQString() : TQString(kLetters.substr(i % 26, i % 30));
     array.Add(text);
     list.AddTail(text);
   }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "columns/recent_indexes.h"
 #include "columns/recent_texts.h"
 #include "columns/slices.h"
 #include "cubestore/batch.h"
@@ -162,6 +163,8 @@ class TQ_EXPORT DomainCells {
   void Save(TQArchiveWriter& archive) const;
 
  private:
+  // Fewer look-ups than this are not worth remembering.
+  static constexpr int32_t kFewestForRecentIndexes = 64;
   // The position of each is the width that is stored.
   using Indexes = std::variant<TQArrayUByte, TQArrayUShort, TQArrayULong>;
 
@@ -178,7 +181,23 @@ bool DomainCells::AddEach(int32_t count, TextAt text_at) {
   if (!domain_) return false;
   std::vector<uint32_t> found(count);
   uint32_t widest = 0;
-  for (int32_t i = 0; i < count; ++i) widest = std::max(widest, found[i] = domain_->FindOrAdd(text_at(i)));
+  // A block of rows mostly repeats a few texts, which are found again among those lately found. The last is looked up
+  // in the domain all the same, which remembers it.
+  if (count >= kFewestForRecentIndexes) {
+    RecentIndexes recent;
+    for (int32_t i = 0; i + 1 < count; ++i) {
+      const std::string_view text = text_at(i);
+      std::optional<uint32_t> index = recent.Find(text);
+      if (!index) {
+        index = domain_->FindOrAdd(text);
+        recent.Remember(*index);
+      }
+      widest = std::max(widest, found[i] = *index);
+    }
+  }
+  for (int32_t i = count >= kFewestForRecentIndexes ? count - 1 : 0; i < count; ++i) {
+    widest = std::max(widest, found[i] = domain_->FindOrAdd(text_at(i)));
+  }
   WidenFor(widest);
   return std::visit(
       [&]<class Array>(Array& array) {

@@ -15,28 +15,39 @@ constexpr uint64_t MixBits(uint64_t bits) {
   return bits ^ bits >> 31;
 }
 
-// A hash of a text that is quick for the short ones, which are the most: a text of up to sixteen characters is read
-// as two words that may overlap, and they are mixed with its length. A longer one takes the standard hash.
-inline size_t HashText(std::string_view text) {
-  constexpr size_t kWord = sizeof(uint64_t);
-  if (text.size() > 2 * kWord) return std::hash<std::string_view>()(text);
-  const char* characters = text.data();
-  const size_t size = text.size();
+// The characters of a text of up to sixteen, as two words that may overlap: with its length they tell the text.
+struct TextWords {
   uint64_t first = 0;
   uint64_t last = 0;
+};
+
+inline TextWords ReadTextWords(std::string_view text) {
+  constexpr size_t kWord = sizeof(uint64_t);
+  const char* characters = text.data();
+  const size_t size = text.size();
+  TextWords words;
   if (size >= kWord) {
-    std::memcpy(&first, characters, kWord);
-    std::memcpy(&last, characters + size - kWord, kWord);
+    std::memcpy(&words.first, characters, kWord);
+    std::memcpy(&words.last, characters + size - kWord, kWord);
   } else if (size >= sizeof(uint32_t)) {
     uint32_t half = 0;
     std::memcpy(&half, characters, sizeof(half));
-    first = half;
+    words.first = half;
     std::memcpy(&half, characters + size - sizeof(half), sizeof(half));
-    last = half;
+    words.last = half;
   } else {
-    for (size_t i = 0; i < size; ++i) first = first << 8 | static_cast<uint8_t>(characters[i]);
+    for (size_t i = 0; i < size; ++i) words.first = words.first << 8 | static_cast<uint8_t>(characters[i]);
   }
-  return MixBits((first ^ (last + size) * 0x9E3779B97F4A7C15) + size);
+  return words;
+}
+
+// A hash of a text that is quick for the short ones, which are the most: a text of up to sixteen characters is read
+// as two words, and they are mixed with its length. A longer one takes the standard hash.
+inline size_t HashText(std::string_view text) {
+  if (text.size() > 2 * sizeof(uint64_t)) return std::hash<std::string_view>()(text);
+  const size_t size = text.size();
+  const TextWords words = ReadTextWords(text);
+  return MixBits((words.first ^ (words.last + size) * 0x9E3779B97F4A7C15) + size);
 }
 
 // Whether two texts are the same. Those of eight to sixteen characters are compared as two words that may overlap.
