@@ -11,6 +11,7 @@
 #include "columns/column_base.h"
 #include "function_fixture.h"
 #include "operators/comparison_sort.h"
+#include "operators/key_codes.h"
 #include "operators/row_groups.h"
 #include "random_frames.h"
 
@@ -428,6 +429,62 @@ TEST_F(RowSort, MatchesRowsInBucketsInTheOrderOfOneCountingPass) {
       for (auto& [key, rows] : by_key) sorted.push_back(std::move(rows));
       EXPECT_EQ(in_buckets, sorted) << tested.name;
     }
+  }
+}
+
+// A join's key of stored integers with no empty cells or errors is coded straight from the cells; a computed copy of
+// each column goes through a batch. Both give the same codes at the extremes of each type, for a block of rows that
+// starts anywhere, a view in an order of its own, and where the direct way does not hold: rows beyond the cells, empty
+// cells and errors, and a pair of two types.
+TEST_F(RowSort, CodesAJoinsStoredIntegersAsItsBatchesDo) {
+  constexpr int32_t kLeast = INT32_MIN;
+  constexpr int32_t kGreatest = INT32_MAX;
+  constexpr uint32_t kMost = UINT32_MAX;
+  const auto add = [&](const char* name, ColumnType type, TestRows cells) {
+    TQFrame& frame = store_.AddFrame(name, {{"k", type}}, cells);
+    EXPECT_TRUE(DefineColumn(frame, "copy", type, (std::string(name) + "/k[]").c_str()).IsSuccess()) << name;
+  };
+  add("long", Long, {{kLeast}, {-1}, {0}, {kGreatest}, {-7}, {1}, {kLeast + 1}, {kGreatest - 1}, {0}, {-1}});
+  add("other long", Long, {{kGreatest}, {0}, {kLeast}, {5}, {-1}, {-2147483000}});
+  add("ulong", ULong, {{0u}, {kMost}, {1u}, {0x80000000u}, {0x7fffffffu}, {kMost - 1}, {2u}, {0u}, {9u}, {kMost}});
+  add("other ulong", ULong, {{kMost}, {3u}, {0u}, {0x80000001u}, {1u}, {2u}});
+  add("gaps", Long, {{3}, {TQValue()}, {kLeast}, {TQValue(ValueError::Invalid)}, {kGreatest}, {-1}});
+
+  const Rows view = {9, 0, 4, 4, 7, 2, 1, 8, 3, 5, 6};  // a row twice, and in an order of its own
+  const Rows beyond = {0, 3, 10, 2};
+  const Rows of_other = {5, 1, 4, 0, 2, 3};
+  const struct {
+    const char* first;
+    const char* second;
+    TQRows first_rows;
+    TQRows second_rows;
+  } cases[] = {
+      {"long", "other long", TQRows::Range(0, 10), TQRows::Range(0, 6)},
+      {"long", "other long", TQRows::Range(3, 6), TQRows::Range(2, 4)},
+      {"long", "other long", TQRows::List(view), TQRows::List(of_other)},
+      {"long", "other long", TQRows::Range(0, 0), TQRows::Range(0, 6)},
+      {"long", "other long", TQRows::List(beyond), TQRows::Range(0, 6)},
+      {"long", "other long", TQRows::Range(5, 6), TQRows::Range(0, 6)},
+      {"ulong", "other ulong", TQRows::Range(0, 10), TQRows::List(of_other)},
+      {"ulong", "other ulong", TQRows::List(view), TQRows::Range(1, 5)},
+      {"long", "gaps", TQRows::Range(0, 10), TQRows::Range(0, 6)},
+      {"ulong", "other long", TQRows::List(view), TQRows::Range(0, 6)},
+  };
+  for (const auto& tested : cases) {
+    const auto column = [&](const char* frame, const char* name) {
+      return &static_cast<_TQColumn&>(store_.Column(frame, name));
+    };
+    const KeyCodes direct({{column(tested.first, "k"), column(tested.second, "k")}}, tested.first_rows,
+                          tested.second_rows);
+    const KeyCodes batched({{column(tested.first, "copy"), column(tested.second, "copy")}}, tested.first_rows,
+                           tested.second_rows);
+    const auto levels_of = [](const KeyCodes& codes) {
+      std::vector<Rows> levels;
+      for (const KeyCodes::Level& level : codes.GetLevels()) levels.emplace_back(level.begin(), level.end());
+      return levels;
+    };
+    EXPECT_EQ(levels_of(direct), levels_of(batched))
+        << tested.first << " with " << tested.second << ", " << tested.first_rows.GetSize() << " rows";
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "columns/column_base.h"
 #include "columns/slices.h"
+#include "columns/typed_columns.h"
 #include "cubestore/domain.h"
 #include "operators/comparison_sort.h"
 #include "operators/distinct_texts.h"
@@ -195,6 +196,51 @@ void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
   }
 }
 
+// The rows of a column whose codes are wanted.
+struct Side {
+  const _TQColumn* column;
+  TQRows rows;
+};
+
+// Adds the level that AddLevels would add for stored columns of this class, none of whose rows is empty or an error
+// and each of whose rows has a cell, straight from their cells: at many rows, copying the cells into a batch first
+// costs as much as the codes. False, with nothing added, for any other columns or rows.
+template <class Column>
+bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
+  size_t count = 0;
+  for (const Side& side : sides) {
+    const auto* column = dynamic_cast<const Column*>(side.column);
+    if (!column || column->MayHaveFlags() || (side.rows.GetSize() > 0 && column->GetCells().empty())) return false;
+    if (!side.rows.IsList() && side.rows.GetSize() > 0 && !IsBlock(side.rows, column->GetCells().size())) return false;
+    count += side.rows.GetSize();
+  }
+  Level level(count);
+  uint32_t* code = level.data();
+  for (const Side& side : sides) {
+    const auto cells = static_cast<const Column*>(side.column)->GetCells();
+    if (!side.rows.IsList()) {
+      const auto block = side.rows.GetSize() > 0 ? cells.subspan(side.rows[0], side.rows.GetSize()) : cells.first(0);
+      code = std::ranges::transform(block, code, [](auto cell) { return ToCode(cell); }).out;
+      continue;
+    }
+    // A row beyond the cells reads the last one, and sends the whole key the general way.
+    const size_t last = cells.size() - 1;
+    bool all_have_cells = true;
+    ForEachRowFetching(side.rows, cells, [&](size_t, uint32_t row) {
+      all_have_cells &= row <= last;
+      *code++ = ToCode(cells[std::min<size_t>(row, last)]);
+    });
+    if (!all_have_cells) return false;
+  }
+  levels.push_back(std::move(level));
+  return true;
+}
+
+bool AddCodesOfPlainIntegers(Levels& levels, std::span<const Side> sides) {
+  return AddCodesOfPlainCells<TQStoredIntegerColumn>(levels, sides) ||
+         AddCodesOfPlainCells<TQStoredULongColumn>(levels, sides);
+}
+
 // Values of two different types may be equal. Both sides then take the type in which they are compared.
 void ConvertToCommonType(std::span<TQBatch> sides) {
   const auto convert_if_mixed = [&]<class... Cell>(ColumnType type, Cell...) {
@@ -222,6 +268,9 @@ KeyCodes::KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows) {
 KeyCodes::KeyCodes(const ColumnPairs& pairs, TQRows first_rows, TQRows second_rows) {
   std::array<TQBatch, 2> sides;
   for (const ColumnPair& pair : pairs) {
+    if (AddCodesOfPlainIntegers(levels_, std::array<Side, 2>{{{pair.first, first_rows}, {pair.second, second_rows}}})) {
+      continue;
+    }
     pair.first->ReadCells(first_rows, sides.front());
     pair.second->ReadCells(second_rows, sides.back());
     ConvertToCommonType(sides);

@@ -21,7 +21,7 @@ using ColumnPairs = std::vector<ColumnPair>;
 
 // The keys of some rows, read once and reduced to numbers that are ordered as the cells are. An item is a position
 // among the rows. Codes mean nothing outside the object that holds them.
-class KeyCodes final : public SortCodes {
+class TQ_EXPORT KeyCodes final : public SortCodes {
  public:
   using Level = os::LargeVector<uint32_t>;
 
