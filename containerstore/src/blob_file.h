@@ -21,7 +21,9 @@ class BlobFile {
   // To be filled, the file must exist and be empty. Nothing here syncs it.
   BlobFile(const std::string& path, Mode mode);
 
-  // Outside a batch, each blob is handed to the system at once, and a failure leaves the earlier ones intact.
+  // Outside a batch, each blob is handed to the system at once, and a failure leaves the earlier ones intact. In a
+  // batch, a failure can leave the blob's row behind with zeros in place of some of its bytes: the batch, and the
+  // file, are then to be given up.
   void Add(int64_t id, std::string_view bytes);
   void BeginBatch() { Execute("BEGIN"); }
   void EndBatch() { Execute("COMMIT"); }
