@@ -285,6 +285,18 @@ RowMatches::RowMatches(const ColumnPairs& pairs, TQRows first_rows, TQRows secon
   }
 }
 
+// Keeps the counts of each code that some row has as its match, and turns them into the places of its rows on each
+// side, the first of them at next.
+void RowMatches::TakeCounts(std::span<Match> counts, Match next) {
+  for (Match& count : counts) {
+    if (count.first_count == 0 && count.second_count == 0) continue;
+    matches_.push_back(count);
+    count = next;
+    next.first_count += matches_.back().first_count;
+    next.second_count += matches_.back().second_count;
+  }
+}
+
 // The same order as the sort's, in one stable counting pass over each side.
 bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows,
                                  size_t fewest_codes_for_buckets) {
@@ -307,14 +319,7 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
   };
   for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
   for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
-  Match next = {0, 0};
-  for (Match& count : counts) {
-    if (count.first_count == 0 && count.second_count == 0) continue;
-    matches_.push_back(count);
-    count = next;
-    next.first_count += matches_.back().first_count;
-    next.second_count += matches_.back().second_count;
-  }
+  TakeCounts(counts, {0, 0});
   first_rows_.resize(first_codes.size());
   second_rows_.resize(second_codes.size());
   first_rows.ForEach([&](size_t i, uint32_t row) { first_rows_[count_of(first_codes, i).first_count++] = row; });
@@ -394,14 +399,7 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
     std::ranges::fill(bucket_counts, Match{0, 0});
     for (uint32_t i = first_start; i < first_end; ++i) ++counts[first_lows[i]].first_count;
     for (uint32_t i = second_start; i < second_end; ++i) ++counts[second_lows[i]].second_count;
-    Match next = {first_start, second_start};
-    for (Match& count : bucket_counts) {
-      if (count.first_count == 0 && count.second_count == 0) continue;
-      matches_.push_back(count);
-      count = next;
-      next.first_count += matches_.back().first_count;
-      next.second_count += matches_.back().second_count;
-    }
+    TakeCounts(bucket_counts, {first_start, second_start});
     place(first_rows_, first_lows, first_start, first_end, &Match::first_count);
     place(second_rows_, second_lows, second_start, second_end, &Match::second_count);
   }

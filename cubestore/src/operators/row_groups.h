@@ -83,6 +83,7 @@ class TQ_EXPORT RowMatches {
     uint32_t second_count;
   };
 
+  void TakeCounts(std::span<Match> counts, Match next);
   bool MatchByCounting(std::span<const uint32_t> codes, TQRows first_rows, TQRows second_rows,
                        size_t fewest_codes_for_buckets);
   void MatchInBuckets(std::span<const uint32_t> codes, uint32_t least, size_t code_count, TQRows first_rows,
