@@ -8,6 +8,9 @@
 
 namespace tq {
 
+// 2^64 over the golden ratio, made odd: a product with it spreads a word's bits up through the high ones.
+inline constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+
 // The finaliser of SplitMix64: every bit of the result depends on every bit of the word.
 constexpr uint64_t MixBits(uint64_t bits) {
   bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
@@ -41,13 +44,16 @@ inline TextWords ReadTextWords(std::string_view text) {
   return words;
 }
 
+// A hash of a text of up to sixteen characters, from its two words and its length.
+constexpr uint64_t HashTextWords(TextWords words, size_t size) {
+  return MixBits((words.first ^ (words.last + size) * kGoldenRatio) + size);
+}
+
 // A hash of a text that is quick for the short ones, which are the most: a text of up to sixteen characters is read
 // as two words, and they are mixed with its length. A longer one takes the standard hash.
 inline size_t HashText(std::string_view text) {
   if (text.size() > 2 * sizeof(uint64_t)) return std::hash<std::string_view>()(text);
-  const size_t size = text.size();
-  const TextWords words = ReadTextWords(text);
-  return MixBits((words.first ^ (words.last + size) * 0x9E3779B97F4A7C15) + size);
+  return HashTextWords(ReadTextWords(text), text.size());
 }
 
 // Whether two texts are the same. Those of eight to sixteen characters are compared as two words that may overlap.

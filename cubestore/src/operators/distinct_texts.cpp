@@ -29,7 +29,7 @@ uint32_t DistinctTexts::FindOrAdd(std::string_view text) {
 }
 
 size_t DistinctTexts::Hash(const std::array<uint64_t, 2>& start, uint32_t size) {
-  return MixBits(start[0] * 0x9E3779B97F4A7C15 ^ std::rotl(start[1] + size, 31));
+  return MixBits(start[0] * kGoldenRatio ^ std::rotl(start[1] + size, 31));
 }
 
 void DistinctTexts::Grow() {

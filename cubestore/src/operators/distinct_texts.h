@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "columns/text_hash.h"
 #include "corekit/string.h"
 #include "os/large_memory.h"
 
@@ -72,7 +73,7 @@ class SharedTexts {
   };
 
   static size_t HashAddress(const char* characters) {
-    const uint64_t bits = reinterpret_cast<uintptr_t>(characters) * 0x9E3779B97F4A7C15;
+    const uint64_t bits = reinterpret_cast<uintptr_t>(characters) * kGoldenRatio;
     return bits ^ bits >> 29;
   }
 
