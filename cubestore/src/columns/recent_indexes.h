@@ -19,7 +19,7 @@ class RecentIndexes {
     slot_ = nullptr;
     if (text.size() > kLongestText) return std::nullopt;
     key_ = ToKey(text);
-    slot_ = &slots_[HashTextWords({key_.first, key_.last}, key_.size) & (kSlots - 1)];
+    slot_ = &slots_[MixBits((key_.first ^ key_.last * kGoldenRatio) + key_.size) & (kSlots - 1)];
     if (slot_->size == key_.size && slot_->first == key_.first && slot_->last == key_.last) return slot_->index;
     return std::nullopt;
   }
