@@ -1,7 +1,6 @@
 #include "floors.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,48 +16,19 @@
 #include <utility>
 
 #include "measure.h"
+#include "os/large_memory.h"
 
 namespace tq::bench {
 namespace {
 
 using Sales = Workload::Sales;
 
-constexpr size_t kHugePage = size_t{2} << 20;
-
-size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-// What is mapped for an array of so many bytes: whole huge pages for a large one.
-size_t GetMappedSize(size_t bytes) {
-  return bytes < kHugePage ? RoundUp(std::max<size_t>(bytes, 1), static_cast<size_t>(getpagesize()))
-                           : RoundUp(bytes, kHugePage);
-}
-
-// Memory that comes from the system now, and goes back to it when freed: a job's result is new data, and neither side
-// should gain from what the other has touched before. A large block comes in huge pages where the system has them, as
-// the store's own large arrays do.
-void* MapFresh(size_t bytes) {
-  const size_t size = GetMappedSize(bytes);
-  const size_t slack = size >= kHugePage ? kHugePage : 0;
-  void* mapping = mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) throw std::bad_alloc();
-  if (slack == 0) return mapping;
-  // Huge pages are aligned, so one more is mapped, and the ends are cut off.
-  const auto address = reinterpret_cast<uintptr_t>(mapping);
-  const size_t head = RoundUp(address, kHugePage) - address;
-  char* block = static_cast<char*>(mapping) + head;
-  if (head > 0) munmap(mapping, head);
-  munmap(block + size, kHugePage - head);
-  madvise(block, size, MADV_HUGEPAGE);
-  return block;
-}
-
-void FreeFresh(void* block, size_t bytes) { munmap(block, GetMappedSize(bytes)); }
-
-// An array of plain cells in fresh memory, which is not filled when it is made, as a loop that writes every cell wants.
+// An array of plain cells, which is not filled when it is made, as a loop that writes every cell wants. Its memory
+// comes from where the store's large arrays come from, so that neither side gains from the way it is given memory.
 template <class T>
 class Array {
  public:
-  explicit Array(size_t size) : cells_(static_cast<T*>(MapFresh(size * sizeof(T)))), size_(size) {}
+  explicit Array(size_t size) : cells_(os::LargeAllocator<T>().allocate(size)), size_(size) {}
   Array(Array&& other) noexcept : cells_(std::exchange(other.cells_, nullptr)), size_(std::exchange(other.size_, 0)) {}
   Array& operator=(Array other) noexcept {
     std::swap(cells_, other.cells_);
@@ -66,7 +36,7 @@ class Array {
     return *this;
   }
   ~Array() {
-    if (cells_) FreeFresh(cells_, size_ * sizeof(T));
+    if (cells_) os::LargeAllocator<T>().deallocate(cells_, size_);
   }
 
   T& operator[](size_t i) { return cells_[i]; }

@@ -9,6 +9,7 @@
 
 #include "cubestore/domain.h"
 #include "jobs.h"
+#include "os/large_memory.h"
 #include "utilkit/dictionary.h"
 #include "utilkit/set.h"
 
@@ -20,9 +21,10 @@ constexpr double kViewBytesBound = 5;
 constexpr double kOrderBound = 3;
 constexpr double kGrowthBound = 20;
 
-// Without what the C library keeps of the memory that has been freed.
+// Without what the C library and the store's large blocks keep of the memory that has been freed.
 double GetResidentBytes() {
   malloc_trim(0);
+  os::ReleaseKeptBlocks();
   double all_pages = 0;
   double resident_pages = 0;
   double file_pages = 0;
