@@ -76,12 +76,18 @@ bool SelectByComparing(TQRows rows, const _TQInstruction& condition, const TQEva
     return WithPlainNumbers(cells_argument, [&](auto cells) {
       if (rows[0] + rows.GetSize() > cells.size()) return false;
       return WithNumber(number_argument, [&](auto number) {
-        ForEachSlice(rows, [&](size_t first, TQRows slice) {
-          const auto* slice_cells = &cells[rows[0] + first];
-          AppendIf(selected, slice, [&](size_t i) {
-            return (column_first ? compare(slice_cells[i], number) : compare(number, slice_cells[i])) == TQTrue;
+        const auto select = [&](auto passes) {
+          ForEachSlice(rows, [&](size_t first, TQRows slice) {
+            const auto* slice_cells = &cells[rows[0] + first];
+            AppendIf(selected, slice, [&](size_t i) { return passes(slice_cells[i]); });
           });
-        });
+        };
+        // Chosen once, and not for each row; and the number is a copy, which the loop can keep in a register.
+        if (column_first) {
+          select([compare, number](auto cell) { return compare(cell, number) == TQTrue; });
+        } else {
+          select([compare, number](auto cell) { return compare(number, cell) == TQTrue; });
+        }
       });
     });
   });
