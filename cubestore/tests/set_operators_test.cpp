@@ -155,6 +155,25 @@ TEST_F(SetOperators, SelectByComparingCellsAsByBatches) {
   EXPECT_GT(selected, 500U);
 }
 
+// Rows are taken four at a time: whichever of the four pass, and however many are left at the end of a slice, each row
+// that passes is kept once and in order, whether the comparison is made on the cells or on batches.
+TEST_F(SetOperators, ASelectionKeepsEachPassingRowOnceAndInOrder) {
+  constexpr int32_t kRows = 2 * 4096 + 7;
+  const auto passes = [](int32_t row) { return (row / 4 >> row % 4 & 1) == 1; };  // every pattern of four, in turn
+  TestRows rows;
+  Lines expected;
+  for (int32_t row = 0; row < kRows; ++row) {
+    rows.push_back({row, passes(row) ? 1 : 0});
+    if (passes(row)) expected.push_back(std::to_string(row) + "|1");
+  }
+  store_.AddFrame("N", {{"id"}, {"x"}}, rows);
+  EXPECT_EQ(ReadRows(store_.Derive("O", "SELECTION(N,EQUAL(N/x[],1))")), expected);
+  EXPECT_EQ(ReadRows(store_.Derive("O", "SELECTION(N,EQUAL(ADD(N/x[],0),1))")), expected);
+  store_.Derive("S", "SORT(N,'D',N/id)");
+  std::ranges::reverse(expected);
+  EXPECT_EQ(ReadRows(store_.Derive("O", "SELECTION(S,EQUAL(S/x[],1))")), expected);
+}
+
 TEST_F(SetOperators, WriteWhereEachSourceRowWent) {
   const TQColumn& marker = AddMarker();
   store_.Derive("O", "SORT(sales,sales/at,'D',sales/amount)");

@@ -12,15 +12,35 @@ namespace tq {
 namespace {
 
 // Appends the rows of a slice for whose position passes(position) holds. It has no branch for a processor to guess
-// wrong, and the list grows only by the rows that pass.
+// wrong, and the list grows only by the rows that pass. Each row is written where the next passing row goes; a range
+// is taken four rows at a time, so that the count of those that passed is added to once for the four.
 template <class Passes>
 void AppendIf(RowList& selected, TQRows slice, Passes passes) {
   std::array<uint32_t, kRowsPerSlice> passed;
   size_t count = 0;
-  slice.ForEach([&](size_t position, uint32_t row) {
+  const auto take = [&](size_t position, uint32_t row) {
     passed[count] = row;
     count += passes(position);
-  });
+  };
+  if (slice.IsList()) {
+    slice.ForEach(take);
+  } else {
+    const size_t size = slice.GetSize();
+    const uint32_t first = size > 0 ? slice[0] : 0;
+    size_t position = 0;
+    for (; position + 4 <= size; position += 4) {
+      const size_t after_first = count + passes(position);
+      const size_t after_second = after_first + passes(position + 1);
+      const size_t after_third = after_second + passes(position + 2);
+      const auto row = first + static_cast<uint32_t>(position);
+      passed[count] = row;
+      passed[after_first] = row + 1;
+      passed[after_second] = row + 2;
+      passed[after_third] = row + 3;
+      count = after_third + passes(position + 3);
+    }
+    for (; position < size; ++position) take(position, first + static_cast<uint32_t>(position));
+  }
   selected.insert(selected.end(), passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
