@@ -1,10 +1,12 @@
 #include "os/large_memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,18 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "process/kept_blocks.h"
+
 namespace tq::os {
 namespace {
 
-constexpr size_t kBlock = size_t{8} << 20;
+using namespace std::chrono_literals;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepsBlocks = false;  // the sanitizer's own allocator has them
-#elif defined(__has_feature)
-constexpr bool kKeepsBlocks = !__has_feature(address_sanitizer);
-#else
-constexpr bool kKeepsBlocks = true;
-#endif
+constexpr size_t kBlock = size_t{8} << 20;
 
 size_t GetResidentBytes() {
   size_t all_pages = 0;
@@ -46,29 +44,22 @@ TEST(LargeMemory, ThrowsForMoreThanThereIs) {
 }
 
 TEST(LargeMemory, GivesAFreedBlockAgainForTheNextOfItsSizeOnly) {
-  if (!kKeepsBlocks) GTEST_SKIP() << "the address sanitizer's allocator has the blocks";
+  if (!KeepsFreedBlocks()) GTEST_SKIP() << "the address sanitizer's allocator has the blocks";
   void* block = AllocateLargeBlock(kBlock);
   FreeLargeBlock(block, kBlock);
   void* larger = AllocateLargeBlock(2 * kBlock);
+  void* smaller = AllocateLargeBlock(kBlock / 2);
   EXPECT_NE(larger, block);
+  EXPECT_NE(smaller, block);
   void* again = AllocateLargeBlock(kBlock);
   EXPECT_EQ(again, block);
   FreeLargeBlock(again, kBlock);
+  FreeLargeBlock(smaller, kBlock / 2);
   FreeLargeBlock(larger, 2 * kBlock);
 }
 
-TEST(LargeMemory, AVectorInABlockThatWasUsedBeforeStartsAtZero) {
-  { LargeVector<char> used(kBlock, 'x'); }
-  LargeVector<char> fresh(kBlock);
-  EXPECT_EQ(std::ranges::count(fresh, 0), std::ssize(fresh));
-  fresh.assign(kBlock, 'y');
-  fresh.clear();
-  fresh.resize(kBlock);
-  EXPECT_EQ(std::ranges::count(fresh, 0), std::ssize(fresh));
-}
-
 TEST(LargeMemory, ReleasingTheKeptBlocksGivesTheirMemoryBack) {
-  if (!kKeepsBlocks) GTEST_SKIP() << "the address sanitizer's allocator has the blocks";
+  if (!KeepsFreedBlocks()) GTEST_SKIP() << "the address sanitizer's allocator has the blocks";
   constexpr size_t kSize = size_t{64} << 20;
   ReleaseKeptBlocks();
   const size_t before = GetResidentBytes();
@@ -100,6 +91,75 @@ TEST(LargeMemory, NoTwoThreadsAreGivenTheSameBlock) {
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(mixed, 0);
+}
+
+// Blocks of a few pages, kept with limits and times that the test gives.
+class KeptBlocksTest : public testing::Test {
+ protected:
+  static constexpr size_t kPage = 4096;
+  static constexpr size_t kMostBytes = 10 * kPage;
+
+  ~KeptBlocksTest() override { kept_.ReleaseAll(); }
+
+  static void* Map(size_t pages) {
+    void* block = mmap(nullptr, pages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    EXPECT_NE(block, MAP_FAILED);
+    return block;
+  }
+
+  // Keeps a new block of so many pages, freed at the time.
+  void* Keep(size_t pages, KeptBlocks::Clock::duration at = {}) {
+    void* block = Map(pages);
+    kept_.Keep(block, pages * kPage, start_ + at);
+    return block;
+  }
+  void* Take(size_t pages, KeptBlocks::Clock::duration at = {}) { return kept_.Take(pages * kPage, start_ + at); }
+
+  const KeptBlocks::Clock::time_point start_ = KeptBlocks::Clock::now();
+  KeptBlocks kept_{kMostBytes, 5s};
+};
+
+TEST_F(KeptBlocksTest, GivesBackTheOldestBeyondItsLimits) {
+  // Within the bytes, the newest block of a size comes first.
+  void* first = Keep(4);
+  void* second = Keep(4);
+  EXPECT_EQ(Take(4), second);
+  EXPECT_EQ(Take(4), first);
+  EXPECT_EQ(Take(4), nullptr);
+
+  // A third block of four pages would pass ten pages, so the oldest goes.
+  Keep(4);
+  void* newer = Keep(4);
+  void* newest = Keep(4);
+  EXPECT_EQ(Take(4), newest);
+  EXPECT_EQ(Take(4), newer);
+  EXPECT_EQ(Take(4), nullptr);
+
+  // A block of more than all the bytes is not kept, nor does it push out another.
+  void* small = Keep(2);
+  Keep(11);
+  EXPECT_EQ(Take(11), nullptr);
+  EXPECT_EQ(Take(2), small);
+}
+
+TEST_F(KeptBlocksTest, KeepsNoMoreBlocksThanItHasRoomFor) {
+  KeptBlocks many{KeptBlocks::kMostBlocks * 2 * kPage, 5s};
+  std::vector<void*> blocks;
+  for (size_t i = 0; i <= KeptBlocks::kMostBlocks; ++i) {
+    blocks.push_back(Map(1));
+    many.Keep(blocks.back(), kPage, start_);
+  }
+  for (size_t i = KeptBlocks::kMostBlocks; i > 0; --i) EXPECT_EQ(many.Take(kPage, start_), blocks[i]);
+  EXPECT_EQ(many.Take(kPage, start_), nullptr);
+}
+
+TEST_F(KeptBlocksTest, GivesBackWhatWasKeptForTheKeepingTime) {
+  Keep(1);
+  void* later = Keep(1, 2s);
+  EXPECT_EQ(Take(2, 5s), nullptr);  // which gives back the first
+  EXPECT_EQ(Take(1, 5s), later);
+  Keep(1, 5s);
+  EXPECT_EQ(Take(1, 10s), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // in it: the system clears every page before its first use, one small page at a time unless it has huge pages, and a
 // virtual machine may have handed its free pages back to its host, which can take ten times as long again to supply
 // them. So a large block comes in huge pages where the system has them, and a freed one is kept for a few seconds, for
-// the next block of the same size. The contents of a block are undefined. Every function may be called from any thread.
+// the next block of the same size; a thread of the library's own gives it back when its time is up. The contents of a
+// block are undefined. Every function may be called from any thread.
 namespace tq::os {
 
 // The size of a huge page, less what a block may waste of it.
@@ -18,15 +19,18 @@ inline constexpr size_t kSmallestLargeBlock = 1792 * 1024;
 // Freed blocks are kept up to this many bytes, or an eighth of the machine's memory where that is less. The oldest go
 // back to the system first.
 inline constexpr size_t kMostKeptBytes = size_t{1} << 30;
-// A freed block that has not been taken again after so long goes back to the system at the next call here.
+// A freed block that has not been taken again after so long goes back to the system.
 inline constexpr int kSecondsKept = 5;
 
 // Throws std::bad_alloc.
 TQ_EXPORT void* AllocateLargeBlock(size_t size);
 // With the size that was asked for.
 TQ_EXPORT void FreeLargeBlock(void* block, size_t size);
-// Gives every freed block that is kept back to the system now.
+// Gives every freed block that is kept back to the system now. A block that the system refuses is asked for again after
+// this.
 TQ_EXPORT void ReleaseKeptBlocks();
+// False under the address sanitizer, whose own allocator then has the blocks, and keeps none.
+TQ_EXPORT bool KeepsFreedBlocks();
 
 // Leaves smaller blocks to the standard allocator.
 template <class T>

@@ -1,14 +1,18 @@
 #include "os/large_memory.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
+
+#include "process/kept_blocks.h"
 
 // Each compiler has its own way to tell.
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,6 +44,8 @@ void FreeLargeBlock(void* block, size_t size) { std::allocator<char>().deallocat
 
 void ReleaseKeptBlocks() {}
 
+bool KeepsFreedBlocks() { return false; }
+
 #else
 
 namespace {
@@ -69,124 +75,60 @@ void* MapBlock(size_t size) {
   return block;
 }
 
-// The freed blocks that are kept, each with its mapped size. A block is given back to the system outside the lock.
-class KeptBlocks {
+// Never destroyed, since blocks may be freed while the process ends. A thread of its own gives back what has been kept
+// long enough, and is started with the first block that is kept. A forked child starts afresh, without that thread; the
+// blocks kept in its parent stay mapped in it.
+class Keeper {
  public:
-  using Clock = std::chrono::steady_clock;
-
-  // Null where none of the size is kept.
-  void* Take(size_t size) {
-    Released released;
-    const std::lock_guard lock(mutex_);
-    released.Take(*this, CountExpired(Clock::now()));
-    // The one freed last is the likeliest to be in the caches still.
-    for (size_t i = count_; i-- > 0;) {
-      if (blocks_[i].size == size) return Remove(i).address;
-    }
-    return nullptr;
+  static Keeper& Get() {
+    alignas(Keeper) static std::byte storage[sizeof(Keeper)];
+    static Keeper* const keeper = [] {
+      pthread_atfork(nullptr, nullptr, [] { new (storage) Keeper; });
+      return new (storage) Keeper;
+    }();
+    return *keeper;
   }
 
-  void Keep(void* address, size_t size) {
-    Released released;
-    const std::lock_guard lock(mutex_);
-    const Clock::time_point now = Clock::now();
-    released.Take(*this, CountExpired(now));
-    if (size > most_bytes_) {
-      released.Add({address, size, now});
-      return;
-    }
-    size_t oldest = 0;
-    while (bytes_ - Sum(oldest) + size > most_bytes_ || count_ - oldest == blocks_.size()) ++oldest;
-    released.Take(*this, oldest);
-    blocks_[count_++] = {address, size, now};
-    bytes_ += size;
+  void* Take(size_t size) { return blocks_.Take(size, KeptBlocks::Clock::now()); }
+
+  void Keep(void* block, size_t size) {
+    blocks_.Keep(block, size, KeptBlocks::Clock::now());
+    std::call_once(releaser_, [this] {
+      try {
+        std::thread([this] { blocks_.ReleaseWhenDue(); }).detach();
+      } catch (const std::system_error&) {
+        // Then what is kept is given back at the next call here that finds it due.
+      }
+    });
   }
 
-  void ReleaseAll() {
-    Released released;
-    const std::lock_guard lock(mutex_);
-    released.Take(*this, count_);
-  }
+  void ReleaseAll() { blocks_.ReleaseAll(); }
 
  private:
-  struct Block {
-    void* address;
-    size_t size;
-    Clock::time_point freed;
-  };
-
-  static constexpr size_t kMostBlocks = 64;
-
-  // Blocks taken out of the list, which go back to the system when this ends, after the lock has been let go.
-  class Released {
-   public:
-    Released() = default;
-    Released(const Released&) = delete;
-    Released& operator=(const Released&) = delete;
-    ~Released() {
-      for (size_t i = 0; i < count_; ++i) munmap(blocks_[i].address, blocks_[i].size);
-    }
-
-    void Add(Block block) { blocks_[count_++] = block; }
-    // The oldest so many of those kept.
-    void Take(KeptBlocks& kept, size_t count) {
-      for (size_t i = 0; i < count; ++i) Add(kept.Remove(0));
-    }
-
-   private:
-    std::array<Block, kMostBlocks + 1> blocks_{};
-    size_t count_ = 0;
-  };
-
-  // How many of the oldest were freed more than kSecondsKept ago.
-  size_t CountExpired(Clock::time_point now) const {
-    const Clock::time_point limit = now - std::chrono::seconds(kSecondsKept);
-    size_t count = 0;
-    while (count < count_ && blocks_[count].freed < limit) ++count;
-    return count;
-  }
-
-  // Of the oldest so many.
-  size_t Sum(size_t count) const {
-    size_t bytes = 0;
-    for (size_t i = 0; i < count; ++i) bytes += blocks_[i].size;
-    return bytes;
-  }
-
-  Block Remove(size_t i) {
-    const Block block = blocks_[i];
-    std::copy(blocks_.begin() + static_cast<ptrdiff_t>(i) + 1, blocks_.begin() + static_cast<ptrdiff_t>(count_),
-              blocks_.begin() + static_cast<ptrdiff_t>(i));
-    --count_;
-    bytes_ -= block.size;
-    return block;
-  }
-
-  std::mutex mutex_;
-  const size_t most_bytes_ = std::min(kMostKeptBytes, GetPhysicalBytes() / 8);
-  std::array<Block, kMostBlocks> blocks_{};  // the oldest first
-  size_t count_ = 0;
-  size_t bytes_ = 0;
+  KeptBlocks blocks_{std::min(kMostKeptBytes, GetPhysicalBytes() / 8), std::chrono::seconds(kSecondsKept)};
+  std::once_flag releaser_;
 };
-
-// Never destroyed, since blocks may be freed while the process ends.
-KeptBlocks& GetKeptBlocks() {
-  static auto* const kept = new KeptBlocks;
-  return *kept;
-}
 
 }  // namespace
 
 void* AllocateLargeBlock(size_t size) {
   if (size > PTRDIFF_MAX) throw std::bad_alloc();
   size = GetMappedSize(size);
-  if (void* kept = GetKeptBlocks().Take(size)) return kept;
-  return MapBlock(size);
+  if (void* kept = Keeper::Get().Take(size)) return kept;
+  try {
+    return MapBlock(size);
+  } catch (const std::bad_alloc&) {
+    // What is kept may be what the system lacks.
+    Keeper::Get().ReleaseAll();
+    return MapBlock(size);
+  }
 }
 
-void FreeLargeBlock(void* block, size_t size) { GetKeptBlocks().Keep(block, GetMappedSize(size)); }
+void FreeLargeBlock(void* block, size_t size) { Keeper::Get().Keep(block, GetMappedSize(size)); }
 
-void ReleaseKeptBlocks() { GetKeptBlocks().ReleaseAll(); }
+void ReleaseKeptBlocks() { Keeper::Get().ReleaseAll(); }
+
+bool KeepsFreedBlocks() { return true; }
 
 #endif
 
