@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 
 #include "process/kept_blocks.h"
@@ -96,8 +96,9 @@ class Keeper {
     std::call_once(releaser_, [this] {
       try {
         std::thread([this] { blocks_.ReleaseWhenDue(); }).detach();
-      } catch (const std::system_error&) {
-        // Then what is kept is given back at the next call here that finds it due.
+      } catch (const std::exception&) {
+        // Without the thread, what is kept is given back at the next call here that finds it due. Nothing may be
+        // thrown from here, since a block is freed where nothing is to be thrown.
       }
     });
   }
