@@ -10,8 +10,8 @@
 // in it: the system clears every page before its first use, one small page at a time unless it has huge pages, and a
 // virtual machine may have handed its free pages back to its host, which can take ten times as long again to supply
 // them. So a large block comes in huge pages where the system has them, and a freed one is kept for a few seconds, for
-// the next block of the same size; a thread of the library's own gives it back when its time is up. The contents of a
-// block are undefined. Every function may be called from any thread.
+// the next block of the same size. The contents of a block are undefined. Every function may be called from any thread;
+// none starts one.
 namespace tq::os {
 
 // The size of a huge page, less what a block may waste of it.
@@ -19,7 +19,8 @@ inline constexpr size_t kSmallestLargeBlock = 1792 * 1024;
 // Freed blocks are kept up to this many bytes, or an eighth of the machine's memory where that is less. The oldest go
 // back to the system first.
 inline constexpr size_t kMostKeptBytes = size_t{1} << 30;
-// A freed block that has not been taken again after so long goes back to the system.
+// A freed block that has not been taken again after so long goes back to the system at the next allocation or freeing
+// of a large block. A host that goes idle after a large job can give them back at once with ReleaseKeptBlocks.
 inline constexpr int kSecondsKept = 5;
 
 // Throws std::bad_alloc.

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 
 namespace tq::os {
 
-// Freed blocks of mapped memory, each kept with its mapped size for the next block of exactly that size, and given back
-// to the system once it has been kept for the keeping time, or when keeping it would pass the most bytes or the most
-// blocks, the oldest first. A block is given back outside the lock. Every function may be called from any thread.
+// Freed blocks of mapped memory, each kept with its mapped size for the next block of exactly that size. A block goes
+// back to the system at the first call that finds it kept for the keeping time, or when keeping another would pass the
+// most bytes or the most blocks, the oldest first; always outside the lock. Every function may be called from any
+// thread.
 class KeptBlocks {
  public:
   using Clock = std::chrono::steady_clock;
@@ -50,32 +50,12 @@ class KeptBlocks {
     released.Take(*this, oldest);
     blocks_[count_++] = {address, size, now};
     bytes_ += size;
-    if (count_ == 1) kept_.notify_one();
   }
 
   void ReleaseAll() {
     Released released;
     const std::lock_guard lock(mutex_);
     released.Take(*this, count_);
-  }
-
-  // Gives back each block as its time runs out, for as long as the process lives; for a thread of its own.
-  [[noreturn]] void ReleaseWhenDue() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      if (count_ == 0) {
-        kept_.wait(lock);
-      } else if (const Clock::time_point due = blocks_[0].freed + keeping_time_; Clock::now() < due) {
-        kept_.wait_until(lock, due);
-      } else {
-        {
-          Released released;
-          released.Take(*this, CountExpired(Clock::now()));
-          lock.unlock();
-        }
-        lock.lock();
-      }
-    }
   }
 
  private:
@@ -125,7 +105,6 @@ class KeptBlocks {
   const size_t most_bytes_;
   const Clock::duration keeping_time_;
   std::mutex mutex_;
-  std::condition_variable kept_;             // a block was kept where none was
   std::array<Block, kMostBlocks> blocks_{};  // the oldest first
   size_t count_ = 0;
   size_t bytes_ = 0;

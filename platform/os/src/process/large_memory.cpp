@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <mutex>
 #include <new>
-#include <thread>
 
 #include "process/kept_blocks.h"
 
@@ -75,9 +72,8 @@ void* MapBlock(size_t size) {
   return block;
 }
 
-// Never destroyed, since blocks may be freed while the process ends. A thread of its own gives back what has been kept
-// long enough, and is started with the first block that is kept. A forked child starts afresh, without that thread; the
-// blocks kept in its parent stay mapped in it.
+// Never destroyed, since blocks may be freed while the process ends. A forked child starts afresh, since another thread
+// may have held the lock when it was forked; the blocks kept in its parent stay mapped in it.
 class Keeper {
  public:
   static Keeper& Get() {
@@ -90,24 +86,11 @@ class Keeper {
   }
 
   void* Take(size_t size) { return blocks_.Take(size, KeptBlocks::Clock::now()); }
-
-  void Keep(void* block, size_t size) {
-    blocks_.Keep(block, size, KeptBlocks::Clock::now());
-    std::call_once(releaser_, [this] {
-      try {
-        std::thread([this] { blocks_.ReleaseWhenDue(); }).detach();
-      } catch (const std::exception&) {
-        // Without the thread, what is kept is given back at the next call here that finds it due. Nothing may be
-        // thrown from here, since a block is freed where nothing is to be thrown.
-      }
-    });
-  }
-
+  void Keep(void* block, size_t size) { blocks_.Keep(block, size, KeptBlocks::Clock::now()); }
   void ReleaseAll() { blocks_.ReleaseAll(); }
 
  private:
   KeptBlocks blocks_{std::min(kMostKeptBytes, GetPhysicalBytes() / 8), std::chrono::seconds(kSecondsKept)};
-  std::once_flag releaser_;
 };
 
 }  // namespace
