@@ -22,15 +22,38 @@ void ForEachSlice(TQRows rows, Visit visit) {
 // overlap, and few enough that what comes early is still in the first cache when it is used.
 inline constexpr size_t kRowsAhead = 32;
 
+// Where the cells take more memory than this, about half the third-level cache, most of those waits are for the memory
+// itself. A walk then asks for each cell twice: into the second-level cache so many rows ahead, which keeps more of
+// them under way at once than the first-level cache can hold, and into the first a few rows before it is used. Reading
+// ten million cells of four bytes in a random order took a sixth less time so; reading a million, the second request
+// only added time.
+inline constexpr size_t kFewestBytesForTwoRequests = size_t{16} << 20;
+inline constexpr size_t kRowsAheadIntoSecondCache = 64;
+inline constexpr size_t kRowsAheadIntoFirstCache = 16;
+
 // Calls visit(position, row) for each row, as TQRows::ForEach does. The rows of a list may lie anywhere among the
 // cells, so the cell of each one is asked for while the rows before it are visited.
 template <class Cell, class Visit>
 void ForEachRowFetching(TQRows rows, std::span<const Cell> cells, Visit visit) {
   if (!rows.IsList()) return rows.ForEach(visit);
   const size_t size = rows.GetSize();
+  // The cell of the row at a position, or null where the row has none.
+  const auto cell_at = [&](size_t position) -> const Cell* {
+    const uint32_t row = rows[position];
+    return row < cells.size() ? &cells[row] : nullptr;
+  };
+  constexpr int kIntoFirstCache = 3;
+  constexpr int kIntoSecondCache = 2;
   size_t position = 0;
+  if (cells.size_bytes() >= kFewestBytesForTwoRequests) {
+    for (; position + kRowsAheadIntoSecondCache < size; ++position) {
+      if (const Cell* far = cell_at(position + kRowsAheadIntoSecondCache)) __builtin_prefetch(far, 0, kIntoSecondCache);
+      if (const Cell* near = cell_at(position + kRowsAheadIntoFirstCache)) __builtin_prefetch(near, 0, kIntoFirstCache);
+      visit(position, rows[position]);
+    }
+  }
   for (; position + kRowsAhead < size; ++position) {
-    if (const uint32_t ahead = rows[position + kRowsAhead]; ahead < cells.size()) __builtin_prefetch(&cells[ahead]);
+    if (const Cell* ahead = cell_at(position + kRowsAhead)) __builtin_prefetch(ahead, 0, kIntoFirstCache);
     visit(position, rows[position]);
   }
   for (; position < size; ++position) visit(position, rows[position]);
