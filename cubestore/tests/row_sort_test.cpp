@@ -9,6 +9,7 @@
 #include <string>
 
 #include "columns/column_base.h"
+#include "columns/slices.h"
 #include "function_fixture.h"
 #include "operators/comparison_sort.h"
 #include "operators/key_codes.h"
@@ -541,6 +542,27 @@ TEST(ComparisonSort, StaysWithinItsRowsWhenEachIsBeforeEveryOther) {
   ComparisonSort([](uint32_t, uint32_t) { return true; }).Sort(rows);
   std::ranges::sort(rows);
   EXPECT_EQ(rows, RowsUpTo(1000));
+}
+
+// Over cells enough for two requests and too few, each row of a list is visited once and in order, across the ends of
+// the loops, also where some rows lie beyond the cells.
+TEST(RowWalk, VisitsEachRowOfAListOnceAndInOrderOverFewCellsAndMany) {
+  const std::vector<uint32_t> many(kFewestBytesForTwoRequests / sizeof(uint32_t) + 1);
+  const std::vector<uint32_t> few(100);
+  for (const std::vector<uint32_t>* cells : {&few, &many}) {
+    for (const size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 1000}) {
+      // Some rows lie beyond the cells, as a view's index may name them.
+      std::vector<uint32_t> rows(size);
+      for (size_t i = 0; i < size; ++i) {
+        rows[i] = static_cast<uint32_t>(i % 5 == 4 ? cells->size() + i : (i * 7919 + 13) % cells->size());
+      }
+      std::vector<std::pair<size_t, uint32_t>> visited;
+      ForEachRowFetching(TQRows::List(rows), std::span(*cells),
+                         [&](size_t position, uint32_t row) { visited.emplace_back(position, row); });
+      ASSERT_EQ(visited.size(), size) << cells->size() << " cells";
+      for (size_t i = 0; i < size; ++i) EXPECT_EQ(visited[i], std::pair(i, rows[i])) << size << " rows";
+    }
+  }
 }
 
 }  // namespace

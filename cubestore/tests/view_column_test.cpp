@@ -1,4 +1,3 @@
-#include "columns/slices.h"
 #include "columns/typed_columns.h"
 #include "core_fixture.h"
 
@@ -32,26 +31,6 @@ TEST_F(ViewColumn, ReadsThroughEveryIndexOfItsChain) {
   ASSERT_TRUE(store_.Reload());
   EXPECT_THAT(ReadRows(Frame("W")), ElementsAre("z", "#EMPTY", "x", "#INVALID"));
   EXPECT_THAT(ReadRows(Frame("X")), ElementsAre("2", "#EMPTY", "6"));
-}
-
-// Over many cells, a walk asks for each cell twice, and takes the last rows of a list by the simpler loop.
-TEST(RowWalk, VisitsEachRowOfAListOnceAndInOrderOverFewCellsAndMany) {
-  const std::vector<uint32_t> many(kFewestBytesForTwoRequests / sizeof(uint32_t));
-  const std::vector<uint32_t> few(100);
-  for (const std::vector<uint32_t>* cells : {&few, &many}) {
-    for (const size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 1000}) {
-      // Some rows lie beyond the cells, as a view's index may name them.
-      std::vector<uint32_t> rows(size);
-      for (size_t i = 0; i < size; ++i) {
-        rows[i] = static_cast<uint32_t>(i % 5 == 4 ? cells->size() + i : (i * 7919 + 13) % cells->size());
-      }
-      std::vector<std::pair<size_t, uint32_t>> visited;
-      ForEachRowFetching(TQRows::List(rows), std::span(*cells),
-                         [&](size_t position, uint32_t row) { visited.emplace_back(position, row); });
-      ASSERT_EQ(visited.size(), size) << cells->size() << " cells";
-      for (size_t i = 0; i < size; ++i) EXPECT_EQ(visited[i], std::pair(i, rows[i])) << size << " rows";
-    }
-  }
 }
 
 TEST_F(ViewColumn, TellsARowWithoutASourceFromAnEmptyCell) {

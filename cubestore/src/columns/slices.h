@@ -22,11 +22,12 @@ void ForEachSlice(TQRows rows, Visit visit) {
 // overlap, and few enough that what comes early is still in the first cache when it is used.
 inline constexpr size_t kRowsAhead = 32;
 
-// Where the cells take more memory than this, about half the third-level cache, most of those waits are for the memory
-// itself. A walk then asks for each cell twice: into the second-level cache so many rows ahead, which keeps more of
-// them under way at once than the first-level cache can hold, and into the first a few rows before it is used. Reading
-// ten million cells of four bytes in a random order took a sixth less time so; reading a million, the second request
-// only added time.
+// Where the cells take this much memory or more, most of those waits are for the memory itself. A walk then asks for
+// each cell twice: into the second-level cache so many rows ahead, which keeps more requests in flight at once than
+// the first-level cache can, and into the first a few rows before it is used; the last rows of a list go by the walk
+// that asks once. Reading ten million cells of four bytes (40 MB) in a random order took a sixth less time so; over a
+// million (4 MB), asking twice only took longer. The bound lies between the two, at half the third-level cache of the
+// machine that was measured.
 inline constexpr size_t kFewestBytesForTwoRequests = size_t{16} << 20;
 inline constexpr size_t kRowsAheadIntoSecondCache = 64;
 inline constexpr size_t kRowsAheadIntoFirstCache = 16;
