@@ -547,14 +547,22 @@ TEST(ComparisonSort, StaysWithinItsRowsWhenEachIsBeforeEveryOther) {
 // Over cells enough for two requests and too few, each row of a list is visited once and in order, across the ends of
 // the loops, also where some rows lie beyond the cells.
 TEST(RowWalk, VisitsEachRowOfAListOnceAndInOrderOverFewCellsAndMany) {
+  // A prime step takes the rows all over the cells; every fifth row lies beyond them, as a view's index may name it.
+  constexpr size_t kStep = 7919;
+  constexpr size_t kEveryBeyond = 5;
   const std::vector<uint32_t> many(kFewestBytesForTwoRequests / sizeof(uint32_t) + 1);
   const std::vector<uint32_t> few(100);
+  // Lists that end on either side of where each loop stops.
+  std::vector<size_t> sizes = {0, 1, 1000};
+  for (const size_t ahead : {kRowsAheadIntoFirstCache, kRowsAhead, kRowsAheadIntoSecondCache}) {
+    sizes.insert(sizes.end(), {ahead - 1, ahead, ahead + 1});
+  }
   for (const std::vector<uint32_t>* cells : {&few, &many}) {
-    for (const size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 1000}) {
-      // Some rows lie beyond the cells, as a view's index may name them.
+    for (const size_t size : sizes) {
       std::vector<uint32_t> rows(size);
       for (size_t i = 0; i < size; ++i) {
-        rows[i] = static_cast<uint32_t>(i % 5 == 4 ? cells->size() + i : (i * 7919 + 13) % cells->size());
+        const bool is_beyond = i % kEveryBeyond == kEveryBeyond - 1;
+        rows[i] = static_cast<uint32_t>(is_beyond ? cells->size() + i : i * kStep % cells->size());
       }
       std::vector<std::pair<size_t, uint32_t>> visited;
       ForEachRowFetching(TQRows::List(rows), std::span(*cells),
