@@ -544,15 +544,15 @@ TEST(ComparisonSort, StaysWithinItsRowsWhenEachIsBeforeEveryOther) {
   EXPECT_EQ(rows, RowsUpTo(1000));
 }
 
-// Over cells enough for two requests and too few, each row of a list is visited once and in order, across the ends of
-// the loops, also where some rows lie beyond the cells.
+// Over enough cells for two requests and over too few, each row of a list is visited once and in order, across the end
+// of each loop, also where some rows lie beyond the cells.
 TEST(RowWalk, VisitsEachRowOfAListOnceAndInOrderOverFewCellsAndMany) {
   // A prime step takes the rows all over the cells; every fifth row lies beyond them, as a view's index may name it.
   constexpr size_t kStep = 7919;
   constexpr size_t kEveryBeyond = 5;
   const std::vector<uint32_t> many(kFewestBytesForTwoRequests / sizeof(uint32_t) + 1);
   const std::vector<uint32_t> few(100);
-  // Lists that end on either side of where each loop stops.
+  // Lengths on either side of each distance ahead.
   std::vector<size_t> sizes = {0, 1, 1000};
   for (const size_t ahead : {kRowsAheadIntoFirstCache, kRowsAhead, kRowsAheadIntoSecondCache}) {
     sizes.insert(sizes.end(), {ahead - 1, ahead, ahead + 1});
