@@ -8,11 +8,13 @@
 #include <iostream>
 
 // Asks the counter twice for a number, and then for something that it does not serve.
-int main() {
-  TQBusClient* client = TQBus_StartApplication(/*application_number=*/1, /*start_bus=*/true);
-  if (!client) return 1;
-
+bool Count(TQBusClient* client) {
   TQBusParamMessage request(client, "COUNTER");
+  // The agent's number comes from the plug-in's drop-in, and the agent from its library.
+  if (!TQBus_GetBus()->IsRegistered(request.GetAgentNumber())) {
+    std::cerr << "There is no agent COUNTER: TQ_PLUGIN_PATH should list the prefix that counteragent is installed in\n";
+    return false;
+  }
   for (BusCommand command : {BusCommand::Create, BusCommand::Create, BusCommand::Save}) {
     if (TQBus_SendMessage(request.SetCommand(command)).IsSuccess()) {
       std::cout << request.GetParameter(0) << '\n';
@@ -20,7 +22,15 @@ int main() {
       std::cout << error->GetText(TQGetCurrLangId()).View() << '\n';
     }
   }
+  return true;
+}
+
+int main() {
+  TQBusClient* client = TQBus_StartApplication(/*application_number=*/1, /*start_bus=*/true);
+  if (!client) return 1;
+
+  const bool counted = Count(client);
 
   TQBus_StopApplication(client);
-  return 0;
+  return counted ? 0 : 1;
 }

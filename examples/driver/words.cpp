@@ -32,7 +32,12 @@ bool Query(TQSqlManagerClient& manager) {
   if (!manager.GetNetworkLayer(layer, "Words").IsSuccess()) {
     TQString state, reason;
     int32_t number = 0;
-    if (manager.GetLastMessage(state, reason, number).IsSuccess()) std::cerr << reason.View() << '\n';
+    if (manager.GetLastMessage(state, reason, number).IsSuccess() && !reason.IsEmpty()) {
+      std::cerr << reason.View() << '\n';
+    } else {
+      // The layer's name comes from the plug-in's drop-in.
+      std::cerr << "There is no driver Words: TQ_PLUGIN_PATH should list the prefix that wordsdriver is installed in\n";
+    }
   } else if (manager.GetConnection(connection, "anyone", layer).IsSuccess() && connection->Connect().IsSuccess() &&
              manager.GetCursor(cursor, connection).IsSuccess()) {
     printed = PrintWords(manager, *cursor);

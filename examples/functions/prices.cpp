@@ -9,6 +9,12 @@
 
 // Fills a frame with net prices, and prints the column that GROSS computes from them.
 bool PrintGrossPrices(TQLDB& store) {
+  // The function comes from a library that the plug-in's drop-in names.
+  if (!store.HasFunction("GROSS")) {
+    std::cerr << "There is no function GROSS: "
+                 "TQ_PLUGIN_PATH should list the prefix that grossfunctions is installed in\n";
+    return false;
+  }
   TQColumnSpec spec;
   spec.name = "net";
   spec.type = ColumnType::Double;

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ namespace tq::host {
 namespace {
 
 constexpr uint16_t kApplicationNumber = 1;
+constexpr char kProgram[] = "tqhost";
 
 TQBusClient* client = nullptr;
 
@@ -56,7 +58,7 @@ std::vector<std::string> ParseCommandLine(TQApplicationParameters& options) {
   std::vector<std::string> words;
   for (const TQString& word : *Get_pCommandLineArgs()) words.emplace_back(word.View());
   TQReleaseArgs();
-  if (!parsed) throw UsageError("the option " + words.back() + " needs a value", kUsage);
+  if (!parsed) throw UsageError("the option " + words.back() + " needs a value", GetProgramUsage());
   return words;
 }
 
@@ -119,10 +121,11 @@ Application::~Application() { Stop(); }
 
 TQBusClient* Application::GetClient() { return client; }
 
-Windows::Windows(Need need) {
-  const bool is_open = !TQIsBlind() && system_.emplace("tqhost").IsOpen();
+Windows::Windows(Need need, const std::string& instead) {
+  const bool is_open = !TQIsBlind() && system_.emplace(kProgram).IsOpen();
   if (is_open || need == Need::IfPossible) return;
-  throw CommandError("cannot open a window", system_ ? system_->GetError() : "the option -blind forbids it");
+  const std::string reason = system_ ? system_->GetError() : "the option -blind forbids it";
+  throw CommandError("cannot open a window", instead.empty() ? reason : reason + "; without one, " + instead);
 }
 
 Session::Session() {
@@ -152,6 +155,17 @@ std::vector<std::string> GetCommandWords() {
   TQApplicationParameters options;
   return ParseCommandLine(options);
 }
+
+const std::string& GetProgramName() {
+  static const std::string name = [] {
+    const std::vector<std::string> arguments = os::GetProcessArguments();
+    const bool is_renamed = !arguments.empty() && std::filesystem::path(arguments[0]).filename() != kProgram;
+    return is_renamed ? arguments[0] : std::string(kProgram);
+  }();
+  return name;
+}
+
+std::string GetProgramUsage() { return GetProgramName() + " [-vars FILE] [-blind] [-user NAME] COMMAND [ARGUMENT...]"; }
 
 void Send(TQBusMessage& request, const std::string& failure) {
   if (!TQBus_SendMessage(request)) throw CommandError(failure, Explain(request.GetErrorObject()));

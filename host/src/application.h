@@ -36,7 +36,8 @@ class Windows {
   // With IfPossible, it is no failure that there is no display or that -blind is given. Dialogs then cancel themselves.
   enum class Need { Required, IfPossible };
 
-  explicit Windows(Need need = Need::Required);
+  // A failure ends with the instead, which says what does the job without a window.
+  explicit Windows(Need need = Need::Required, const std::string& instead = "");
 
   bool AreOpen() const { return system_ && system_->IsOpen(); }
 
@@ -55,6 +56,12 @@ class Session {
 
 // The command line without the program's name and without the kernel's options.
 std::vector<std::string> GetCommandWords();
+
+// The program as the user started it, for messages that say what to type: "tqhost", unless a script started it under
+// a name of its own (with bash's exec -a, as ./run does).
+const std::string& GetProgramName();
+// The usage line of the program as a whole.
+std::string GetProgramUsage();
 
 // Sends a request on the bus. If it fails, throws a CommandError of that text and the agent's reason.
 void Send(TQBusMessage& request, const std::string& failure);

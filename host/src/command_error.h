@@ -6,9 +6,6 @@
 
 namespace tq::host {
 
-// The usage line of the program as a whole.
-inline constexpr char kUsage[] = "tqhost [-vars FILE] [-blind] [-user NAME] COMMAND [ARGUMENT...]";
-
 // Ends a command. The user sees its text, which is UTF-8, as one line, and the program exits with 1.
 class CommandError : public std::runtime_error {
  public:

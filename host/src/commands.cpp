@@ -54,7 +54,7 @@ void RunConnect(Arguments arguments) {
 
 void RunConnections(Arguments) {
   const Application application;
-  const Windows windows;
+  const Windows windows(Windows::Need::Required, GetProgramName() + " connect stores a connection");
   const Session session;
   ShowConnectionList();
 }

@@ -212,7 +212,7 @@ TQRdbmsConnect FindConnection(const TQString& text) {
     if (const TQConnectEntry* entry = stored.FindByName(text, kind)) return *entry;
   }
   for (const ConnectionFile& file : {kPersonalFile, kSharedFile}) stored.RefuseDamage(file);
-  throw CommandError("there is no connection " + Quote(text) + "; store one with tqhost connect");
+  throw CommandError("there is no connection " + Quote(text) + "; store one with " + GetProgramName() + " connect");
 }
 
 void StoreConnection(const TQString& name, const TQString& connect_string) {

@@ -69,9 +69,8 @@ TQContainerNodePtr Document::OpenFile(ContainerMode mode) const {
   TQContainerNodePtr node = ContainerOpenFile(*file, mode);
   if (node) return node;
   if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotAContainer) {
-    throw CommandError(path_ +
-                       " is not a document: a document is the file in which tqhost keeps frames, as tqhost "
-                       "query creates it");
+    throw CommandError(path_ + " is not a document: a document is the file in which tqhost keeps frames, as " +
+                       GetProgramName() + " query creates it");
   }
   throw CommandError(ContainerLastError().GetText());
 }

@@ -60,12 +60,12 @@ It exits with 0 when it has done what was asked, 1 when it has failed, and 2 whe
 )";
 
 std::string GetUsage(const Command& command) {
-  return "tqhost " + std::string(command.name) + (command.parameters.empty() ? "" : " ") +
+  return GetProgramName() + " " + std::string(command.name) + (command.parameters.empty() ? "" : " ") +
          std::string(command.parameters);
 }
 
 void PrintHelp(Arguments) {
-  std::cout << "usage: " << kUsage << "\n\n";
+  std::cout << "usage: " << GetProgramUsage() << "\n\n";
   for (const Command& command : kCommands) std::cout << GetUsage(command) << "\n    " << command.summary << '\n';
   std::cout << kOptions;
 }
@@ -78,8 +78,8 @@ bool AsksForHelp(std::string_view word) { return word == "-h" || word == "--help
 const Command& FindCommand(const std::string& name, Arguments arguments) {
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) {
-    if (name.starts_with('-')) throw UsageError("there is no option " + name, kUsage);
-    throw UsageError("there is no command \"" + name + "\"", kUsage);
+    if (name.starts_with('-')) throw UsageError("there is no option " + name, GetProgramUsage());
+    throw UsageError("there is no command \"" + name + "\"", GetProgramUsage());
   }
   for (const std::string& word : arguments) {
     if (word.starts_with('-')) throw UsageError("there is no option " + word, GetUsage(*command));
@@ -114,7 +114,7 @@ int Main() {
     return EXIT_SUCCESS;
   } catch (const UsageError& error) {
     Report(error.what());
-    std::cerr << "usage: " << error.GetUsage() << "; tqhost --help lists every command\n";
+    std::cerr << "usage: " << error.GetUsage() << "; " << GetProgramName() << " --help lists every command\n";
     return kMisused;
   } catch (const std::exception& error) {
     Report(error.what());

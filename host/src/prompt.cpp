@@ -32,7 +32,7 @@ TQUniverseIdentifier SaveUniverse(const TQRdbmsConnect& connection, const TQUniv
 void RunPrompt(Arguments) {
   const Sample sample;
   const Application application;
-  const Windows windows;
+  const Windows windows(Windows::Need::Required, "-vars FILE answers the prompts of " + GetProgramName() + " query");
   const Session session;
 
   const TQUniverseObject city{.id = 1, .class_name = "Place", .name = "City", .sql = kCitiesSql};

@@ -58,7 +58,7 @@ void RunTour(Arguments) {
   const Application application;
   MakeReport(sample.GetPath("report.tq"), sample.GetConnection());
   PrintReport(sample.GetPath("report.tq"));
-  std::cout << "To do the same with your own data, see tqhost --help.\n";
+  std::cout << "To do the same with your own data, see " << GetProgramName() << " --help.\n";
 }
 
 }  // namespace tq::host

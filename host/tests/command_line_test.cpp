@@ -62,13 +62,49 @@ TEST(Host, AnswersAWrongCommandLineWithItsUsageAndExitCode2) {
 TEST(Host, AnswersAFailureWithOneLineAndExitCode1) {
   const std::pair<Words, const char*> failures[] = {
       {{"show", std::string(70000, 'x')}, "longer than"},
-      {{"prompt"}, "no display"},
-      {{"-blind", "connections"}, "-blind"},
       {{"connect", "DATABASE=x", "sales"}, "an \"=\" makes it a connect string"},
       {{"connect", " ", "DATABASE=x"}, "begins or ends with a blank"},
       {{"connect", "Łódź", "DATABASE=x"}, "the connection's name has the character \"Ł\""},
   };
   for (const auto& [arguments, reason] : failures) ExpectRefusal(RunHost(arguments), reason);
+}
+
+// A script that starts the host, as ./run does, gives it the name that the user typed.
+HostRun RunHostAs(const std::string& name, const Words& arguments) {
+  return RunInShell("bash -c 'exec -a " + name + " \"$0\" \"$@\"' " + GetHostCommand(arguments));
+}
+
+TEST(Host, SaysWhatToTypeInTheNameThatStartedIt) {
+  const std::tuple<Words, const char*, const char*> cases[] = {
+      {{}, "see ", " --help."},
+      {{"--help"}, "usage: ", " [-vars FILE]"},
+      {{"--help"}, "\n", " show DOC [FRAME]\n"},
+      {{"show", "-fast"}, "; ", " --help lists every command"},
+      {{"query", "sales.tq", "sales", "nowhere", "SELECT 1"}, "store one with ", " connect"},
+  };
+  for (const char* name : {"tqhost", "./run"}) {
+    for (const auto& [arguments, before, after] : cases) {
+      const HostRun run = name == std::string("tqhost") ? RunHost(arguments) : RunHostAs(name, arguments);
+      EXPECT_THAT(run.output + run.errors, HasSubstr(before + std::string(name) + after)) << name;
+    }
+  }
+}
+
+TEST(Host, SaysWhereADisplayComesFromAndWhatDoesWithoutOne) {
+  const std::pair<Words, const char*> cases[] = {
+      {{"prompt"}, "; without one, -vars FILE answers the prompts of tqhost query"},
+      {{"connections"}, "; without one, tqhost connect stores a connection"},
+  };
+  for (const auto& [arguments, instead] : cases) {
+    const HostRun run = RunHost(arguments);
+    ExpectRefusal(run,
+                  "cannot open a window: there is no display, as neither DISPLAY nor WAYLAND_DISPLAY is set; "
+                  "xvfb-run gives a program one of its own");
+    ExpectRefusal(run, instead);
+    Words blind = arguments;
+    blind.insert(blind.begin(), "-blind");
+    ExpectRefusal(RunHost(blind), "cannot open a window: the option -blind forbids it" + std::string(instead));
+  }
 }
 
 TEST(Host, LogsOnOnlyAsTheAccountThatRunsIt) {

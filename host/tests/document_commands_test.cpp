@@ -100,7 +100,9 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
       {{"query", kDocument, "a,b", database_, kAllSales}, "\"a,b\" cannot be a frame's name"},
       {{"column", kDocument, "sales", "new", "long", ""}, "the formula is empty"},
       {{"column", kDocument, "sales", "new", "long", "7"}, "a formula is one call"},
-      {{"browse", kDocument}, "no display"},
+      {{"browse", kDocument},
+       "no display, as neither DISPLAY nor WAYLAND_DISPLAY is set; xvfb-run gives a program one of its own; without "
+       "one, tqhost frame computes what it arranges, with PROJECTION, and tqhost show prints it"},
       {{"query", kDocument, "sales", database_, " \n"}, "the query is empty"},
       {{"query", kDocument, "sales", database_, "SELECT * FROM nowhere"}, "no such table"},
       {{"query", kDocument, "sales", database_, "SELECT city FROM sales"}, "does not suit the computed columns"},

@@ -1,6 +1,7 @@
 #include "corekit/file_operations.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <array>
@@ -15,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+
+constexpr const char* kTemporaryFolders[] = {"/dev/shm", "/tmp", "/var/tmp"};
 
 class FileOperations : public FileFixture {
  protected:
@@ -76,13 +79,26 @@ TEST_F(FileOperations, MoveAndRenameNeverOverwriteWithinAVolume) {
   EXPECT_FALSE(manager_.DeleteDiskFile(a).IsSuccess());
 }
 
-TEST_F(FileOperations, MoveCopiesBetweenVolumes) {
+// One of the usual places for temporary files that the test may write in, on another volume than the folder; empty if
+// none is. A chroot or a container may have them all on one volume, or read-only.
+std::string FindWritableFolderOnAnotherVolume(const std::string& folder) {
   struct stat here {};
-  struct stat there {};
-  if (stat(work_path_.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev) {
-    GTEST_SKIP() << "no second volume";
+  if (stat(folder.c_str(), &here) != 0) return {};
+  for (const char* candidate : kTemporaryFolders) {
+    struct stat there {};
+    if (stat(candidate, &there) == 0 && there.st_dev != here.st_dev && access(candidate, W_OK) == 0) return candidate;
   }
-  const std::string far_path = "/dev/shm/" + fs::path(SandboxPath()).filename().native();
+  return {};
+}
+
+TEST_F(FileOperations, MoveCopiesBetweenVolumes) {
+  const std::string far_folder = FindWritableFolderOnAnotherVolume(work_path_);
+  if (far_folder.empty()) {
+    std::string tried;
+    for (const char* folder : kTemporaryFolders) tried += (tried.empty() ? "" : ", ") + std::string(folder);
+    GTEST_SKIP() << "none of " << tried << " is writable and on another volume";
+  }
+  const std::string far_path = far_folder + "/" + fs::path(SandboxPath()).filename().native();
   WriteFile(far_path, "far");
   const TQFileDescriptor near = Write("near", "near");
   EXPECT_FALSE(TQFileRename(DescriptorOf(far_path), near).IsSuccess());

@@ -16,7 +16,8 @@ bool NamesDisplay() {
 
 Backend* CreateBackend(const std::string& application_name, std::string& error) {
   if (!NamesDisplay()) {
-    error = "there is no display";
+    error =
+        "there is no display, as neither DISPLAY nor WAYLAND_DISPLAY is set; xvfb-run gives a program one of its own";
     return nullptr;
   }
   // The code stays mapped when this lets go of it.
