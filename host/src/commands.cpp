@@ -4,13 +4,17 @@
 #include "connections.h"
 #include "document.h"
 #include "frames.h"
+#include "os/secret_memory.h"
 #include "printing.h"
 #include "query.h"
 #include "text.h"
 
 namespace tq::host {
 
+// A command that may descramble a stored password, or read one, leaves no core dump behind: the libraries beneath keep
+// copies of a password that the host cannot wipe.
 void RunQuery(Arguments arguments) {
+  const os::NoCoreDumps no_core_dumps;
   const Application application;
   const Session session;
   Document document(arguments[0], Document::Mode::ChangeOrCreate);
@@ -47,12 +51,14 @@ void RunShow(Arguments arguments) {
 }
 
 void RunConnect(Arguments arguments) {
+  const os::NoCoreDumps no_core_dumps;
   const Application application;
   const Session session;
   StoreConnection(ToKernel(arguments[0], "the connection's name"), ToKernel(arguments[1], "the connect string"));
 }
 
 void RunConnections(Arguments) {
+  const os::NoCoreDumps no_core_dumps;
   const Application application;
   const Windows windows(Windows::Need::Required, GetProgramName() + " connect stores a connection");
   const Session session;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "agentbus/bus.h"
@@ -18,6 +19,8 @@
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_list.h"
 #include "linkdialogs/dac_client.h"
+#include "os/code_page.h"
+#include "os/secret_memory.h"
 #include "password.h"
 #include "sqlhub/borrowed_connection.h"
 #include "sqlhub/manager_request.h"
@@ -150,15 +153,28 @@ bool MayNeedPassword(const TQConnectString& connect_string) {
   return false;
 }
 
+// The password in the kernel's code page, marked secret, and with no other copy left behind.
+TQString ToKernelPassword(const os::SecretBytes& password) {
+  os::CodePageText converted = os::FromUtf8(password.View());
+  TQString text(converted.text);
+  text.MarkSecret();
+  os::WipeBytes(converted.text.data(), converted.text.size());
+  if (!converted.IsComplete()) ToKernel(password.View(), "the password");  // throws, and names the character
+  return text;
+}
+
 TQString AskForPassword(const TQString& name, const TQString& connect_string) {
   TQConnectString completed(connect_string);
   if (!MayNeedPassword(completed)) return connect_string;
-  const std::string password = ReadPassword("Password for " + Quote(name) + " (none if empty): ");
-  if (password.empty()) return connect_string;
-  if (completed.SetValue("PASSWORD", ToKernel(password, "the password")).GetErrorCode() == TQConnectString::kTooLong) {
+  const std::optional<os::SecretBytes> password = ReadPassword("Password for " + Quote(name) + " (none if empty): ");
+  if (!password) throw CommandError("standard input ended before the password; nothing is stored");
+  if (password->IsEmpty()) return connect_string;
+  if (completed.SetValue("PASSWORD", ToKernelPassword(*password)).GetErrorCode() == TQConnectString::kTooLong) {
     throw CommandError("the connect string would be longer than a text can be");
   }
-  return completed.GetText();
+  TQString text = completed.GetText();
+  text.MarkSecret();
+  return text;
 }
 
 bool NamesSqlite(std::string_view driver) {

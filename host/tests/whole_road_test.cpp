@@ -218,6 +218,23 @@ TEST(WholeRoad, ConnectTakesThePasswordFromStandardInputAndShowsItNowhere) {
   EXPECT_EQ(host.GetOnlyConnection().GetConnect().View(), "SERVER=localhost;USER=ann;PASSWORD=se\\;cret;");
 }
 
+TEST(WholeRoad, ConnectStoresNothingWhenStandardInputEndsBeforeThePassword) {
+  const std::string connect = GetHostCommand({"connect", "Shop", "SERVER=localhost;USER=ann"});
+  ASSERT_TRUE(RunInShell("printf 'first\\n' | " + connect).succeeded);
+  for (const char* input : {"printf ''", "true"}) {
+    ExpectRefusal(RunInShell(std::string(input) + " | " + connect), "standard input ended before the password");
+  }
+  ExpectRefusal(RunInShell(connect), "nothing is stored");  // the shell gives it /dev/null
+  {
+    Host host;
+    EXPECT_EQ(host.GetOnlyConnection().GetConnect().View(), "SERVER=localhost;USER=ann;PASSWORD=first;");
+  }
+  // An empty line is the answer "no password".
+  EXPECT_TRUE(RunInShell("printf '\\n' | " + connect).succeeded);
+  Host host;
+  EXPECT_EQ(host.GetOnlyConnection().GetConnect().View(), "SERVER=localhost;USER=ann");
+}
+
 // The allocator keeps a few freed blocks of each small size at hand, and counts them as in use. Filling that cache
 // first makes its share the same every time.
 size_t CountBytesInUse() {

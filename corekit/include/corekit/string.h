@@ -63,6 +63,12 @@ class TQ_EXPORT TQString {
   void Empty() { *this = TQString(); }
   void Destroy() { Empty(); }
 
+  // For a password, or a text that holds one: from now on its characters are wiped when the last copy lets them go.
+  // So are those of the blocks that the string moves to as it changes, and of texts that are joined or appended from
+  // it; a part cut out of it is not marked. An empty string has nothing to mark.
+  void MarkSecret();
+  bool IsSecret() const { return block_->is_secret; }
+
   // Reading.
 
   operator const char*() const { return Text(); }
@@ -265,6 +271,7 @@ class TQ_EXPORT TQString {
     uint16_t capacity = 0;
     uint16_t length = 0;
     std::atomic<uint8_t> references = 1;
+    bool is_secret = false;
   };
 
   // Stands in for the block of every string without one. It alone has no capacity, and it is never written or counted.

@@ -7,6 +7,7 @@
 #include "corekit/memory_buffer.h"
 #include "corekit/string.h"
 #include "os/environment.h"
+#include "os/secret_memory.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ TQSuccess TQEncryptString(const TQString& text, TQMemoryBuffer& out, uint16_t ro
 
 TQSuccess TQEncryptStringPadded(const TQString& text, TQMemoryBuffer& out, uint16_t rounds) {
   if (text.IsEmpty()) return TQSuccess::Ok();
-  std::string bytes(text.View());
-  bytes.resize((bytes.size() + kTQCipherBlockSize - 1) / kTQCipherBlockSize * kTQCipherBlockSize);
+  // Sized once, so that the clear text has no copy but the one that the cipher overwrites.
+  std::string bytes((text.GetLength() + kTQCipherBlockSize - 1) / kTQCipherBlockSize * kTQCipherBlockSize, '\0');
+  text.View().copy(bytes.data(), bytes.size());
   const TQSuccess result = Crypt(bytes, rounds, TQCipherDirection::Encrypt);
   return result.IsSuccess() ? Store(bytes, out) : result;
 }
@@ -106,7 +108,11 @@ TQSuccess TQDecryptString(const TQMemoryBuffer& in, TQString& out, uint16_t roun
   if (in.GetSize() == 0) return TQSuccess::Ok();
   std::string bytes(in.View());
   const TQSuccess result = Crypt(bytes, rounds, TQCipherDirection::Decrypt);
-  if (result.IsSuccess()) out = bytes.c_str();
+  if (result.IsSuccess()) {
+    out = bytes.c_str();
+    out.MarkSecret();
+  }
+  tq::os::WipeBytes(bytes.data(), bytes.size());
   return result;
 }
 

@@ -9,6 +9,7 @@
 #include "corekit/allocation.h"
 #include "corekit/c_string.h"
 #include "os/code_page.h"
+#include "os/secret_memory.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr uint8_t kMaxReferences = 254;
 size_t ClipLength(size_t length) { return std::min<size_t>(length, TQString::kMaxLength); }
 
 int Sign(int order) { return (order > 0) - (order < 0); }
+
+bool IsSecretSource(const TQTextView& text) { return text.GetSource() && text.GetSource()->IsSecret(); }
 
 TQString Join(TQTextView first, TQTextView second) {
   TQString joined;
@@ -52,6 +55,7 @@ TQString::Block* TQString::Share() const {
   }
   TQString copy;
   copy.Reallocate(GetCapacity(), View());
+  copy.block_->is_secret = IsSecret();
   return std::exchange(copy.block_, &empty_.block);
 }
 
@@ -59,8 +63,13 @@ void TQString::Release(Block* block) {
   // A sole owner has nobody to race with, and is spared the locked instruction.
   if (block->references.load(std::memory_order_acquire) == 1 ||
       block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (block->is_secret) tq::os::WipeBytes(reinterpret_cast<char*>(block) + sizeof(Block), block->capacity + 1);
     TQFree(block);
   }
+}
+
+void TQString::MarkSecret() {
+  if (HasBlock()) block_->is_secret = true;
 }
 
 bool TQString::IsShared() const { return block_->references.load(std::memory_order_acquire) > 1; }
@@ -73,6 +82,7 @@ void TQString::Reallocate(size_t capacity, std::string_view first, std::string_v
   void* memory = TQAlloc(sizeof(Block) + capacity + 1);
   if (!memory) TQOutOfMemory();
   block_ = new (memory) Block{static_cast<uint16_t>(capacity)};
+  block_->is_secret = old.IsSecret();
   const size_t copied = first.copy(Text(), capacity);
   SetLength(copied + second.copy(Text() + copied, capacity - copied));
 }
@@ -146,16 +156,22 @@ uint16_t TQString::ReduceLength(size_t length) {
 TQString& TQString::operator+=(TQTextView text) {
   const size_t length = ClipLength(GetLength() + text.size());
   if (length == GetLength()) return *this;
+  const bool is_secret = IsSecretSource(text);
   if (IsShared() || length > GetCapacity()) {
     Reallocate(length, View(), text);
   } else {
     TQMemMove(Text() + GetLength(), text.data(), length - GetLength());
     SetLength(length);
   }
+  if (is_secret) MarkSecret();
   return *this;
 }
 
-void TQString::Concat(TQTextView first, TQTextView second) { Reallocate(first.size() + second.size(), first, second); }
+void TQString::Concat(TQTextView first, TQTextView second) {
+  const bool is_secret = IsSecretSource(first) || IsSecretSource(second);
+  Reallocate(first.size() + second.size(), first, second);
+  if (is_secret) MarkSecret();
+}
 
 TQString operator+(const TQString& first, const TQString& second) { return Join(first, second); }
 TQString operator+(const TQString& first, const char* second) { return Join(first, second); }

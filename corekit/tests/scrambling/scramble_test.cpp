@@ -48,6 +48,12 @@ TEST(Scramble, EveryNumberOfRoundsReadsBack) {
   }
 }
 
+TEST(Scramble, WhatIsDescrambledIsSecret) {
+  TQString back;
+  ASSERT_TRUE(TQDecryptFromText(Scrambled("PWD=hunter2"), back, 16).IsSuccess());
+  EXPECT_TRUE(back.IsSecret());
+}
+
 TEST(Scramble, TheWholeKeySettingCounts) {
   const auto under = [](const char* setting) {
     const ScopedVariable key("TQ_SCRAMBLE_KEY", setting);

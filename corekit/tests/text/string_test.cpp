@@ -1,9 +1,13 @@
 #include "corekit/string.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,6 +40,56 @@ TEST(String, CopiesShareUpToALimitAndFreeEveryBlockOnce) {
     EXPECT_EQ(copies.back(), "text");
   }
   EXPECT_EQ(TQGetAllocCount() - TQGetFreeCount(), live_blocks);
+}
+
+// What a block's characters hold after the allocator has it back. The allocator's own pointers take the first few, so
+// only the later ones tell. The system reads them for the test, where the program itself may not.
+std::string ReadFreedCharacters(const void* text, size_t size) {
+  constexpr size_t kAllocatorsOwn = 16;
+  std::string bytes(size - kAllocatorsOwn, '?');
+  const int memory = open("/proc/self/mem", O_RDONLY);
+  const ssize_t count =
+      pread(memory, bytes.data(), bytes.size(), static_cast<off_t>(reinterpret_cast<uintptr_t>(text) + kAllocatorsOwn));
+  close(memory);
+  EXPECT_EQ(count, static_cast<ssize_t>(bytes.size()));
+  return bytes;
+}
+
+TEST(String, WipesASecretWhenItsLastCopyLetsItGo) {
+  const std::string password(64, 'p');
+  const std::string_view tail = std::string_view(password).substr(16);
+  auto secret = std::make_unique<TQString>(password);
+  secret->MarkSecret();
+  auto copy = std::make_unique<TQString>(*secret);
+  const void* text = Address(*copy);
+  secret.reset();
+  EXPECT_EQ(ReadFreedCharacters(text, password.size()), tail) << "a copy still has it";
+  copy.reset();
+  EXPECT_EQ(ReadFreedCharacters(text, password.size()).find('p'), std::string::npos);
+
+  // A string that outgrows its block leaves the old one wiped, and the new one is secret too.
+  TQString growing(password);
+  growing.MarkSecret();
+  const void* first = Address(growing);
+  growing += std::string(100, 'x');
+  EXPECT_NE(Address(growing), first);
+  EXPECT_EQ(ReadFreedCharacters(first, password.size()).find('p'), std::string::npos);
+  EXPECT_TRUE(growing.IsSecret());
+}
+
+TEST(String, WhatIsJoinedFromASecretIsSecretAndAPartIsNot) {
+  TQString secret("hunter2");
+  secret.MarkSecret();
+  TQString appended("PWD=");
+  appended += secret;
+  for (const TQString& joined : {"PWD=" + secret, secret + ';', appended, TQString(secret)}) {
+    EXPECT_TRUE(joined.IsSecret()) << joined.View();
+  }
+  EXPECT_FALSE(TQString("PWD=" + TQString("hunter2")).IsSecret());
+  EXPECT_FALSE(secret.Left(3).IsSecret());
+  TQString empty;
+  empty.MarkSecret();
+  EXPECT_FALSE(empty.IsSecret());
 }
 
 TEST(String, CopiesMayLiveOnOtherThreads) {

@@ -7,6 +7,7 @@
 #include "corekit/scramble.h"
 #include "cursor.h"
 #include "login.h"
+#include "os/secret_memory.h"
 #include "sqlhub/connection.h"
 
 namespace tq::odbc {
@@ -35,9 +36,14 @@ TQSuccess Connection::Connect() {
   const auto hide_passwords = [&login](Diagnostics& diagnostics) {
     for (Diagnostic& diagnostic : diagnostics) login.HidePasswords(diagnostic.text);
   };
+  std::string odbc_text = login.GetOdbcText();
+  // What the driver manager and the driver copy for themselves is theirs to keep; this copy is ours.
+  const auto wipe_text = [&odbc_text] { os::WipeBytes(odbc_text.data(), odbc_text.size()); };
   try {
-    Open(login.GetOdbcText());
+    Open(odbc_text);
+    wipe_text();
   } catch (Error& error) {
+    wipe_text();
     Disconnect();
     hide_passwords(error.diagnostics);
     hide_passwords(diagnostics_);

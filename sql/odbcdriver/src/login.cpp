@@ -4,6 +4,7 @@
 
 #include "conversions.h"
 #include "errors.h"
+#include "os/secret_memory.h"
 
 namespace tq::odbc {
 namespace {
@@ -77,10 +78,20 @@ std::string Login::GetOdbcText() const {
   Login complete = *this;
   if (!Find(kDriverKey) && !NamesSource()) complete.Set(kDriverKey, dialect.odbc_driver);
   complete.AddMissing(dialect.default_items);
+  // Each character takes up to three bytes in UTF-8, the braces and the separators a few more: with room for all at
+  // once, no block that the text outgrew keeps a password.
+  constexpr size_t kMostBytesOfACharacter = 3, kMostBytesAround = 8;
+  size_t room = 0;
+  for (const Item& item : complete.items_) {
+    room += (item.key.GetLength() + 2 * item.value.GetLength()) * kMostBytesOfACharacter + kMostBytesAround;
+  }
   std::string text;
+  text.reserve(room);
   for (const Item& item : complete.items_) {
     Require(item.key.Find(';') == TQString::kNotFound, kBadArgument);
-    text += ToDatabase(ToOdbcKey(item.key)) + '=' + ToDatabase(ToOdbcValue(item, dialect)) + ';';
+    std::string value = ToDatabase(ToOdbcValue(item, dialect));
+    text.append(ToDatabase(ToOdbcKey(item.key))).append("=").append(value).append(";");
+    os::WipeBytes(value.data(), value.size());
   }
   return text;
 }

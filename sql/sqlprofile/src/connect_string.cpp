@@ -3,6 +3,7 @@
 #include <string>
 
 #include "connect_items.h"
+#include "os/secret_memory.h"
 
 using tq::ConnectItem;
 
@@ -21,10 +22,33 @@ void CloseLastItem(std::string& text, std::string_view separator) {
   text += separator;
 }
 
-TQString PlainValue(const ConnectItem& item, std::string_view separator) {
-  if (!item.braced) return TQString(tq::UnescapeValue(item.value, separator));
-  TQString value(item.value.substr(1, item.value.size() - 2));
-  value.Replace("}}", "}");
+// Of a secret text, such as a password, the work leaves no copy behind.
+class WipedAtEnd {
+ public:
+  WipedAtEnd(std::string& text, bool is_secret) : text_(text), is_secret_(is_secret) {}
+  WipedAtEnd(const WipedAtEnd&) = delete;
+  WipedAtEnd& operator=(const WipedAtEnd&) = delete;
+  ~WipedAtEnd() {
+    if (is_secret_) tq::os::WipeBytes(text_.data(), text_.size());
+  }
+
+ private:
+  std::string& text_;
+  bool is_secret_;
+};
+
+TQString PlainValue(const ConnectItem& item, std::string_view separator, bool is_secret) {
+  TQString value;
+  if (item.braced) {
+    value = item.value.substr(1, item.value.size() - 2);
+    if (is_secret) value.MarkSecret();
+    value.Replace("}}", "}");
+  } else {
+    std::string unescaped = tq::UnescapeValue(item.value, separator);
+    const WipedAtEnd wiped(unescaped, is_secret);
+    value = unescaped;
+  }
+  if (is_secret) value.MarkSecret();
   return value;
 }
 
@@ -53,8 +77,14 @@ TQSuccess TQConnectString::SetULong(const TQString& key, uint32_t value) {
 
 TQSuccess TQConnectString::SetValue(const TQString& key, const TQString& value) {
   const std::string_view separator = separator_.View();
-  const std::string escaped = tq::EscapeValue(value.View(), separator);
-  std::string text(text_.View());
+  const bool is_secret = value.IsSecret() || text_.IsSecret();
+  std::string escaped = tq::EscapeValue(value.View(), separator);
+  const WipedAtEnd wiped_value(escaped, is_secret);
+  // Room for all, so that no copy is left in a block that the text outgrew.
+  std::string text;
+  text.reserve(text_.GetLength() + key.GetLength() + escaped.size() + 2 * separator.size() + 2);
+  text = text_.View();
+  const WipedAtEnd wiped_text(text, is_secret);
   CloseLastItem(text, separator);
 
   const std::vector<ConnectItem> items = tq::ScanItems(text, separator);
@@ -66,6 +96,7 @@ TQSuccess TQConnectString::SetValue(const TQString& key, const TQString& value) 
   }
   if (text.size() > TQString::kMaxLength) return TQSuccess::Failure(kTooLong);
   text_ = text;
+  if (is_secret) text_.MarkSecret();
   return TQSuccess::If(item != nullptr);
 }
 
@@ -90,7 +121,7 @@ TQSuccess TQConnectString::SetSeparator(const TQString& separator) {
 std::vector<TQConnectString::Item> TQConnectString::GetItems() const {
   std::vector<Item> items;
   for (const ConnectItem& item : tq::ScanItems(text_.View(), separator_.View(), tq::Braces::Honour)) {
-    if (item.has_value) items.push_back({TQString(item.key), PlainValue(item, separator_.View())});
+    if (item.has_value) items.push_back({TQString(item.key), PlainValue(item, separator_.View(), text_.IsSecret())});
   }
   return items;
 }

@@ -55,6 +55,22 @@ TEST(ConnectString, FailsOnWhatIsMissingOpenOrTooLong) {
   EXPECT_STREQ(text.GetText(), "A=1;B=2");
 }
 
+TEST(ConnectString, KeepsASecretSecretInTheTextAndInItsItems) {
+  TQString password("se;cr{et}");
+  password.MarkSecret();
+  TQConnectString login(TQString("USER=ann;"));
+  login.SetValue("PASSWORD", password);
+  EXPECT_TRUE(login.GetText().IsSecret());
+  TQString braced("PWD={se;cret};USER=ann");
+  braced.MarkSecret();
+  for (const TQString& text : {login.GetText(), braced}) {
+    for (const TQConnectString::Item& item : TQConnectString(text).GetItems()) {
+      EXPECT_TRUE(item.value.IsSecret()) << item.key.View();
+    }
+  }
+  EXPECT_FALSE(TQConnectString(TQString("PWD=x;")).GetItems().front().value.IsSecret());
+}
+
 TEST(ConnectString, MasksEveryPassword) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(USER=a;PASSWORD =x\;y;B=1;)", "USER=a;PASSWORD =***;B=1;"},
