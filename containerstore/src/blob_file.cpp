@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <new>
 
 #include "fault.h"
 #include "intercepted_vfs.h"
@@ -15,23 +16,42 @@ constexpr int32_t kApplicationId = 0x54514331;  // "TQC1"
 // Large pages mean few system calls for a large stream; this size still keeps a small document small.
 constexpr int kPageSize = 16 * 1024;
 
+// The system's own words, where SQLite has them from the system.
+std::string DescribeFileCallFailure(std::errc otherwise) {
+  const std::error_code failure = TakeFileCallFailure();
+  return (failure ? failure : make_error_code(otherwise)).message();
+}
+
+bool IsFileCallFailure(int status) {
+  const int primary = status & 0xFF;
+  return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+}
+
 void CheckRead(int status) {
-  switch (status) {
+  switch (status & 0xFF) {
     case SQLITE_OK:
     case SQLITE_ROW:
       return;
     case SQLITE_NOTADB:
       throw NotAContainer();
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-      throw Fault{ContainerErrorCode::CannotRead, std::string("cannot read the file: ") + sqlite3_errstr(status)};
+    case SQLITE_NOMEM:
+      throw std::bad_alloc();
     default:
-      throw Damaged(sqlite3_errstr(status));
+      if (IsFileCallFailure(status)) {
+        throw Fault{ContainerErrorCode::CannotRead,
+                    "cannot read the file: " + DescribeFileCallFailure(std::errc::io_error)};
+      }
+      // Whatever else SQLite finds wrong with a file that no writer touches is damage.
+      throw Damaged("its pages are not as they were written");
   }
 }
 
 void CheckWrite(int status) {
-  if (status != SQLITE_OK && status != SQLITE_DONE) throw WriteFailed(sqlite3_errstr(status));
+  if (status == SQLITE_OK || status == SQLITE_DONE) return;
+  if ((status & 0xFF) == SQLITE_NOMEM) throw std::bad_alloc();
+  if ((status & 0xFF) == SQLITE_FULL) throw WriteFailed(DescribeFileCallFailure(std::errc::no_space_on_device));
+  if (IsFileCallFailure(status)) throw WriteFailed(DescribeFileCallFailure(std::errc::io_error));
+  throw WriteFailed(sqlite3_errstr(status));
 }
 
 std::string MakeUri(const std::string& absolute_path, std::string_view query) {

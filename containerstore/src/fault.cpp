@@ -29,6 +29,11 @@ Fault WriteFailed(std::string_view detail) {
   return {ContainerErrorCode::WriteFailed, "cannot save: " + std::string(detail)};
 }
 
+Fault NotDurable(std::string_view detail) {
+  return {ContainerErrorCode::WriteFailed,
+          "saved, but a power cut may still undo it, since its folder could not be synced: " + std::string(detail)};
+}
+
 Fault Incomplete(std::string_view stream_name) {
   return {ContainerErrorCode::WriteFailed, Describe("stream", stream_name) + " has not been written completely"};
 }

@@ -22,6 +22,8 @@ Fault AlreadyExists(std::string_view kind, std::string_view name);
 Fault NotAContainer();
 Fault Damaged(std::string_view detail);
 Fault WriteFailed(std::string_view detail);
+// The new version has taken the file's place, but its folder could not be sent to the disk.
+Fault NotDurable(std::string_view detail);
 Fault Incomplete(std::string_view stream_name);
 
 void SetLastError(std::string_view path, const Fault& fault);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -38,7 +39,22 @@ struct InterceptedFile {
   GatheredWrites* gathered;  // owned; only a database that is being written has them
 };
 
-bool Fails(os::FileCall call) { return static_cast<bool>(os::InterceptFileCall(call)); }
+thread_local std::error_code file_call_failure;
+
+bool Fails(os::FileCall call) {
+  const std::error_code error = os::InterceptFileCall(call);
+  if (error) file_call_failure = error;
+  return static_cast<bool>(error);
+}
+
+// SQLite keeps only its own codes, and the number that the system gave goes on to be overwritten.
+template <class Call>
+int NotingFailure(Call call) {
+  errno = 0;
+  const int status = call();
+  if (status != SQLITE_OK && errno != 0) file_call_failure = {errno, std::generic_category()};
+  return status;
+}
 
 sqlite3_vfs* Real(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 
@@ -50,7 +66,7 @@ const sqlite3_io_methods& RealMethods(sqlite3_file* file) { return *Real(file)->
 
 int WriteNow(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
   if (Fails(os::FileCall::Write)) return SQLITE_IOERR_WRITE;
-  return RealMethods(file).xWrite(Real(file), bytes, count, offset);
+  return NotingFailure([&] { return RealMethods(file).xWrite(Real(file), bytes, count, offset); });
 }
 
 // Every call on a file but a write that continues them sends the gathered writes first, so that SQLite finds the file
@@ -72,7 +88,7 @@ int Close(sqlite3_file* file) {
 int Read(sqlite3_file* file, void* buffer, int count, sqlite3_int64 offset) {
   if (const int sent = SendGathered(file); sent != SQLITE_OK) return sent;
   if (Fails(os::FileCall::Read)) return SQLITE_IOERR_READ;
-  return RealMethods(file).xRead(Real(file), buffer, count, offset);
+  return NotingFailure([&] { return RealMethods(file).xRead(Real(file), buffer, count, offset); });
 }
 
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
@@ -90,13 +106,13 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   if (const int sent = SendGathered(file); sent != SQLITE_OK) return sent;
   if (Fails(os::FileCall::Resize)) return SQLITE_IOERR_TRUNCATE;
-  return RealMethods(file).xTruncate(Real(file), size);
+  return NotingFailure([&] { return RealMethods(file).xTruncate(Real(file), size); });
 }
 
 int Sync(sqlite3_file* file, int flags) {
   if (const int sent = SendGathered(file); sent != SQLITE_OK) return sent;
   if (Fails(os::FileCall::Sync)) return SQLITE_IOERR_FSYNC;
-  return RealMethods(file).xSync(Real(file), flags);
+  return NotingFailure([&] { return RealMethods(file).xSync(Real(file), flags); });
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -148,7 +164,8 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
   intercepted->real->pMethods = nullptr;
   intercepted->gathered = nullptr;
   if (Fails(os::FileCall::Open)) return SQLITE_CANTOPEN;
-  const int status = Real(vfs)->xOpen(Real(vfs), name, intercepted->real, flags, out_flags);
+  const int status =
+      NotingFailure([&] { return Real(vfs)->xOpen(Real(vfs), name, intercepted->real, flags, out_flags); });
   // SQLite closes a file that has methods, even one that failed to open.
   if (intercepted->real->pMethods) intercepted->base.pMethods = &kMethods;
   // Without the memory, each write goes on its own.
@@ -219,5 +236,7 @@ const char* GetInterceptedVfsName() {
   static const sqlite3_vfs* const vfs = Register();
   return vfs->zName;
 }
+
+std::error_code TakeFileCallFailure() { return std::exchange(file_call_failure, {}); }
 
 }  // namespace tq::containers

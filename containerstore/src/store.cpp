@@ -34,6 +34,29 @@ void CheckWritten(std::error_code error) {
   if (error) throw WriteFailed(error.message());
 }
 
+// What no other writer's leaving would change.
+bool IsProtection(std::error_code error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::read_only_file_system;
+}
+
+// A writer needs the file and its folder, where the drafts go. The file is looked at first, as claiming it does.
+Fault CannotBeWritten(const std::string& path, std::error_code error) {
+  const std::string native = os::NormalizeSeparators(path);
+  const std::error_code file_error = os::CheckAccess(native, os::Access::Write);
+  if (IsProtection(file_error))
+    return {ContainerErrorCode::CannotWrite, "the file cannot be written: " + file_error.message()};
+  std::error_code ignored;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(native, ignored), ignored).parent_path();
+  if (const std::error_code folder_error = os::CheckAccess(folder.native(), os::Access::Write)) {
+    return {ContainerErrorCode::CannotWrite,
+            "the folder " + folder.string() + " cannot be written: " + folder_error.message()};
+  }
+  return {ContainerErrorCode::CannotWrite, "the file cannot be written: " + error.message()};
+}
+
+std::atomic<int64_t> writer_patience_ms{5000};
+
 }  // namespace
 
 Store::Store() : display_name_("container in memory"), number_(TakeNumber()) {}
@@ -58,14 +81,18 @@ void Store::Claim(ContainerMode mode) {
   using IfMissing = os::ClaimedFile::IfMissing;
   const bool may_create = mode == ContainerMode::Create || mode == ContainerMode::Replace;
   const auto if_missing = may_create ? IfMissing::Create : IfMissing::Fail;
-  const std::error_code error = claim_.emplace().Claim(display_name_, if_missing);
+  const std::chrono::milliseconds patience(writer_patience_ms.load());
+  const std::error_code error = claim_.emplace().Claim(display_name_, if_missing, patience);
   if (error == std::errc::operation_would_block) {
     throw Fault{ContainerErrorCode::CannotWrite, "the file is already open for writing"};
   }
+  if (IsProtection(error)) throw CannotBeWritten(display_name_, error);
   CheckOpened(error, ContainerErrorCode::CannotWrite);
 }
 
 void Store::Load(ContainerMode mode) {
+  // There is nothing to read until the first commit makes the file.
+  if (claim_ && claim_->IsNew()) return;
   std::error_code error;
   const fs::path path = fs::canonical(os::NormalizeSeparators(display_name_), error);
   CheckOpened(error, ContainerErrorCode::CannotRead);
@@ -158,7 +185,10 @@ void Store::Publish(BlobFile& draft, const std::vector<Chunk*>& chunks) {
 
   // Copied first, since nothing may fail once the file has been replaced.
   Node published = root_;
-  CheckWritten(claim_->CommitDraft());
+  const std::error_code error = claim_->CommitDraft();
+  // Callers roll back after a failure, so this one too stays a failed commit, though the file has the new version.
+  if (error && claim_->HasReplaced()) throw NotDurable(error.message());
+  CheckWritten(error);
   committed_root_ = std::move(published);
   for (Chunk* chunk : chunks) {
     chunk->file = draft_;
@@ -186,3 +216,7 @@ void Store::Release() {
 }
 
 }  // namespace tq::containers
+
+std::chrono::milliseconds ContainerSetWriterPatience(std::chrono::milliseconds patience) {
+  return std::chrono::milliseconds(tq::containers::writer_patience_ms.exchange(patience.count()));
+}

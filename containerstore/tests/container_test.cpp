@@ -1,8 +1,12 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "corekit/file_descriptor.h"
 #include "document_fixture.h"
 #include "support/child_process.h"
+#include "support/failing_file_calls.h"
 
 namespace tq::test {
 namespace {
@@ -11,6 +15,18 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using enum ContainerErrorCode;
 using Container = DocumentFixture;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Root may write where it likes, so a guest checks what the permissions allow.
+bool SucceedsAsAGuest(const std::function<bool()>& check) {
+  ChildProcess guest([&](auto) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    return check();
+  });
+  return guest.Succeeds();
+}
 
 TEST_F(Container, KeepsAnyNamesInTheOrderOfTheirCreation) {
   {
@@ -131,9 +147,9 @@ TEST_F(Container, AReplacementStartsEmptyAndTakesTheFilesPlaceAtItsFirstCommit) 
   EXPECT_TRUE(ReadStream(*OpenToRead(), "new") == large);
   fs::remove(Path());
   top = OpenContainer(Path(), ContainerMode::Replace);
-  EXPECT_TRUE(fs::exists(Path()));
-  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
   EXPECT_FALSE(fs::exists(Path()));
+  EXPECT_TRUE(ContainerCloseTop(top).IsSuccess());
+  EXPECT_THAT(ListFiles(SandboxPath()), testing::IsEmpty());
 }
 
 TEST_F(Container, HasOneWriterThroughAllItsCommits) {
@@ -170,13 +186,88 @@ TEST_F(Container, CanBeReadInAReadOnlyFolder) {
   WriteStream(*Create(), "data", "1");
   fs::permissions(Path(), fs::perms(0666));
   fs::permissions(SandboxPath(), fs::perms(0555));
-  ChildProcess guest([](auto) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
-    return !OpenToWrite() && LastCode() == CannotWrite && Committed() == "data=1 ";
-  });
-  EXPECT_TRUE(guest.Succeeds());
+  EXPECT_TRUE(SucceedsAsAGuest([] { return !OpenToWrite() && LastCode() == CannotWrite && Committed() == "data=1 "; }));
   fs::permissions(SandboxPath(), fs::perms::owner_all);
+}
+
+TEST_F(Container, SaysWhetherTheFileOrItsFolderCannotBeWritten) {
+  WriteStream(*Create(), "data", "1");
+  const std::string folder = fs::canonical(SandboxPath()).string();
+  const struct {
+    fs::perms file;
+    fs::perms folder;
+    ContainerMode mode;
+    std::string reason;
+  } cases[] = {
+      {fs::perms(0444), fs::perms(0777), ContainerMode::ReadWrite, "the file cannot be written: Permission denied"},
+      {fs::perms(0666), fs::perms(0555), ContainerMode::ReadWrite,
+       "the folder " + folder + " cannot be written: Permission denied"},
+      {fs::perms(0666), fs::perms(0555), ContainerMode::Replace,
+       "the folder " + folder + " cannot be written: Permission denied"},
+  };
+  for (const auto& [file_permissions, folder_permissions, mode, reason] : cases) {
+    fs::permissions(Path(), file_permissions);
+    fs::permissions(SandboxPath(), folder_permissions);
+    EXPECT_TRUE(SucceedsAsAGuest([&, mode = mode, &reason = reason] {
+      return !OpenContainer(Path(), mode) && LastCode() == CannotWrite &&
+             ContainerLastError().GetText() == Path() + ": " + reason;
+    })) << reason;
+    fs::permissions(SandboxPath(), fs::perms::owner_all);
+  }
+  fs::remove(Path());
+  fs::permissions(SandboxPath(), fs::perms(0555));
+  EXPECT_TRUE(SucceedsAsAGuest([&] {
+    return !Create() && ContainerLastError().GetText() ==
+                            Path() + ": the folder " + folder + " cannot be written: Permission denied";
+  }));
+  fs::permissions(SandboxPath(), fs::perms::owner_all);
+}
+
+// As on a volume that is mounted read-only, which stops root too.
+TEST_F(Container, ReadsAFileThatTheSystemWillNotLetBeWritten) {
+  WriteStream(*Create(), "data", "1");
+  const FailingFileCalls read_only(os::FileCall::Open, 1, make_error_code(std::errc::read_only_file_system));
+  EXPECT_EQ(OpenToWrite(), nullptr);
+  EXPECT_EQ(ContainerLastError().GetText(), Path() + ": the file cannot be written: Read-only file system");
+  EXPECT_EQ(LastCode(), CannotWrite);
+  EXPECT_EQ(Committed(), "data=1 ");
+}
+
+TEST_F(Container, AWriterWaitsForAnotherToCloseTheFileButNotForEver) {
+  WriteStream(*Create(), "data", "1");
+  {
+    ChildProcess other([](const auto& ready) {
+      auto top = OpenToWrite();
+      ready();
+      std::this_thread::sleep_for(200ms);
+      return ContainerCloseTop(top).IsSuccess();
+    });
+    EXPECT_NE(OpenToWrite(), nullptr) << ContainerLastError().GetText();
+    EXPECT_TRUE(other.Succeeds());
+  }
+  const std::chrono::milliseconds usual = ContainerSetWriterPatience(100ms);
+  EXPECT_EQ(usual, 5s);
+  {
+    const ChildProcess other([](const auto& ready) {
+      const auto top = OpenToWrite();
+      ready();
+      return pause() == 0;
+    });
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(OpenToWrite(), nullptr);
+    EXPECT_GE(Clock::now() - start, 100ms);
+    EXPECT_EQ(ContainerLastError().GetText(), Path() + ": the file is already open for writing");
+    EXPECT_EQ(ContainerGetAccess(*ContainerOpenFileForClient(nullptr, *ContainerGetFile(*OpenToRead()))),
+              ContainerAccess::ReadOnly);
+  }
+  ContainerSetWriterPatience(usual);
+
+  // A writer on the same thread could not let go while this one waited.
+  const auto writer = OpenToWrite();
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(OpenToWrite(), nullptr);
+  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_EQ(LastCode(), CannotWrite);
 }
 
 TEST_F(Container, StaysOpenForItsLastHandleUnlessItIsClosed) {

@@ -68,6 +68,16 @@ TEST_F(Damage, AFileCutShortNeverYieldsWrongData) {
   }
 }
 
+TEST_F(Damage, IsToldInTheStoresOwnWords) {
+  std::string overwritten = file_;
+  overwritten.replace(100, 50, 50, 'x');
+  for (const std::string& damaged : {file_.substr(0, file_.size() / 2), overwritten}) {
+    WriteFile(Path(), damaged);
+    EXPECT_EQ(OpenToRead(), nullptr);
+    EXPECT_EQ(ContainerLastError().GetText(), Path() + ": the file is damaged: its pages are not as they were written");
+  }
+}
+
 TEST_F(Damage, IsNotCarriedIntoTheNextVersion) {
   file_[file_.find(long_bytes_.substr(30'000, 8))] ^= 1;
   WriteFile(Path(), file_);

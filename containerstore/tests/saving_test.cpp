@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "document_fixture.h"
 #include "support/child_process.h"
 #include "support/failing_file_calls.h"
@@ -72,6 +74,8 @@ TEST_F(Saving, AFullDiskIsReportedAndLosesNothing) {
       auto top = OpenToWrite();
       top->NodeCreateChild("earlier work");
       if (const FileSizeLimit full(limit); SaveVersion(*top, 2)) return false;
+      // In the system's own words.
+      if (!ContainerLastError().GetText().ends_with(": cannot save: File too large")) return false;
       if (LastCode() != ContainerErrorCode::WriteFailed) return false;
       return GetVersion(OpenToRead()) == 1 && GetVersion(top) == 1 && top->NodeOpenChild("earlier work");
     });
@@ -127,11 +131,26 @@ TEST_F(Saving, EveryFailingFileCallIsReportedAndLosesNothing) {
       [&] { ASSERT_TRUE(SaveVersion(*top, 1)); }, [&] { return SaveVersion(*top, 2); },
       [&](os::FileCall failed) {
         EXPECT_THAT(LastCode(), testing::AnyOf(ContainerErrorCode::WriteFailed, ContainerErrorCode::CannotRead));
+        EXPECT_THAT(ContainerLastError().GetText(), testing::EndsWith(": Input/output error"));
         // By then the new file has taken the old one's name.
         EXPECT_EQ(GetVersion(OpenToRead()), failed == os::FileCall::SyncFolder ? 2 : 1);
         EXPECT_EQ(GetVersion(top), 1);
         ExpectNoOtherFiles();
       });
+}
+
+TEST_F(Saving, SaysSoWhenTheNewVersionIsInPlaceButItsFolderCouldNotBeSynced) {
+  const auto top = OpenToWrite();
+  {
+    const FailingFileCalls failing(os::FileCall::SyncFolder, 1);
+    EXPECT_FALSE(SaveVersion(*top, 2));
+  }
+  EXPECT_EQ(LastCode(), ContainerErrorCode::WriteFailed);
+  EXPECT_EQ(ContainerLastError().GetText(),
+            Path() +
+                ": saved, but a power cut may still undo it, since its folder could not be synced: "
+                "Input/output error");
+  EXPECT_EQ(GetVersion(OpenToRead()), 2);
 }
 
 TEST_F(Saving, WritesPagesThatFollowOneAnotherTogether) {
@@ -190,6 +209,44 @@ TEST_F(Saving, DoesNotOverwriteAFileThatHasTakenItsPlace) {
   WriteFile(Path(), "somebody else's");
   EXPECT_FALSE(SaveVersion(*top, 2));
   EXPECT_EQ(ReadFile(Path()), "somebody else's");
+}
+
+class FirstSave : public DocumentFixture {
+ protected:
+  static bool SaveFirstVersion() {
+    const auto top = Create();
+    return top && WriteStream(*top, "data", Noise(200'000)) && top->NodeCommit().IsSuccess();
+  }
+};
+
+// Or the next open would refuse an empty file for a damaged one.
+TEST_F(FirstSave, AWriterKilledBeforeItsEndLeavesNoFile) {
+  for (const uint64_t limit : {0, 50'000, 150'000}) {
+    ChildProcess writer([&](auto) {
+      const FileSizeLimit fatal(limit, FileSizeLimit::Excess::Kills);
+      return SaveFirstVersion();
+    });
+    EXPECT_FALSE(writer.Succeeds()) << limit;
+    EXPECT_FALSE(fs::exists(Path())) << limit;
+    EXPECT_EQ(OpenToRead(), nullptr);
+    EXPECT_EQ(LastCode(), ContainerErrorCode::NotFound);
+    EXPECT_THAT(ListFiles(SandboxPath()), testing::IsEmpty()) << limit;
+  }
+  {
+    const ChildProcess writer([&](const auto& ready) {
+      const StoppingFileCalls stopping(os::FileCall::Sync, ready);
+      return SaveFirstVersion();
+    });
+    EXPECT_FALSE(fs::exists(Path()));
+    // Until it is killed, it is the one writer of the file that it is making.
+    const std::chrono::milliseconds usual = ContainerSetWriterPatience({});
+    EXPECT_FALSE(Create() || OpenToWrite());
+    EXPECT_EQ(LastCode(), ContainerErrorCode::CannotWrite);
+    ContainerSetWriterPatience(usual);
+  }
+  EXPECT_TRUE(SaveFirstVersion());
+  EXPECT_EQ(ReadStream(*OpenToRead(), "data"), Noise(200'000));
+  ExpectNoOtherFiles();
 }
 
 using Transaction = DocumentFixture;

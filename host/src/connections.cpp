@@ -20,6 +20,7 @@
 #include "linkdialogs/connection_list.h"
 #include "linkdialogs/dac_client.h"
 #include "os/code_page.h"
+#include "os/file_system.h"
 #include "os/secret_memory.h"
 #include "password.h"
 #include "sqlhub/borrowed_connection.h"
@@ -118,16 +119,27 @@ class StoredConnections : public TQConnectionList {
   }
 };
 
+// The list reads a file that it may not write without saying why, so the system is asked.
+std::string ExplainReadOnly(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (const std::error_code error = os::CheckAccess(path, os::Access::Write)) {
+    return "the file " + path + " cannot be written: " + error.message();
+  }
+  if (const std::error_code error = os::CheckAccess(folder, os::Access::Write)) {
+    return "the folder " + folder + " cannot be written: " + error.message();
+  }
+  return "another program has them open; try again once it has closed them";
+}
+
 // The container store knows best why a file could not be written.
 std::string ExplainWriteFailure(const TQConnectEntry* entry) {
-  if (entry && entry->IsReadOnly()) {
-    return "another program has them open; try again once it has closed them";
+  const ContainerErrorCode code = ContainerLastError().GetErrorCode();
+  if ((entry && entry->IsReadOnly()) || code == ContainerErrorCode::CannotWrite) {
+    return ExplainReadOnly(GetPath(kPersonalFile));
   }
-  switch (ContainerLastError().GetErrorCode()) {
+  switch (code) {
     case ContainerErrorCode::WriteFailed:
       return "the disk is full or failing: " + ContainerLastError().GetText();
-    case ContainerErrorCode::CannotWrite:
-      return "the file cannot be written: " + ContainerLastError().GetText();
     case ContainerErrorCode::Damaged:
     case ContainerErrorCode::NotAContainer:
       return "the file is damaged: " + ContainerLastError().GetText();

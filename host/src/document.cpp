@@ -33,9 +33,19 @@ void SendAboutFile(StoreRequest& request, const std::string& failure) {
   }
 }
 
+bool IsEmpty(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == 0 && !error;
+}
+
 bool IsMissingOrEmpty(const std::string& path) {
   std::error_code error;
   return std::filesystem::file_size(path, error) == 0 || error == std::errc::no_such_file_or_directory;
+}
+
+[[noreturn]] void RefuseAsNoDocument(const std::string& path) {
+  throw CommandError(path + " is not a document: a document is the file in which tqhost keeps frames, as " +
+                     GetProgramName() + " query creates it");
 }
 
 }  // namespace
@@ -45,6 +55,8 @@ Document::Document(std::string path, Mode mode) : path_(std::move(path)) {
   if (mode == Mode::ChangeOrCreate && IsMissingOrEmpty(path_)) {
     request.SetCreate(nullptr);
   } else {
+    // The store would take it for a document whose header is missing.
+    if (IsEmpty(path_)) RefuseAsNoDocument(path_);
     request.SetOpen(OpenFile(mode == Mode::Read ? ContainerMode::ReadOnly : ContainerMode::ReadWrite));
   }
   SendAboutFile(request, "cannot open " + path_);
@@ -68,10 +80,7 @@ TQContainerNodePtr Document::OpenFile(ContainerMode mode) const {
   if (!file) throw CommandError("\"" + path_ + "\" is no name for a file");
   TQContainerNodePtr node = ContainerOpenFile(*file, mode);
   if (node) return node;
-  if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotAContainer) {
-    throw CommandError(path_ + " is not a document: a document is the file in which tqhost keeps frames, as " +
-                       GetProgramName() + " query creates it");
-  }
+  if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotAContainer) RefuseAsNoDocument(path_);
   throw CommandError(ContainerLastError().GetText());
 }
 

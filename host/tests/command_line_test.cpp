@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 #include "run_host.h"
+#include "support/containers.h"
 
 namespace tq::test {
 namespace {
@@ -127,12 +130,56 @@ TEST(Host, SaysThatAConnectionFileIsDamagedAndWhere) {
   }
 }
 
+TEST(Host, SaysWhyTheConnectionsCannotBeStored) {
+  if (!CanBeBoundByPermissions()) GTEST_SKIP() << "root cannot give up its right to write anything here";
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const std::string folder = SandboxPath("data/local");
+  const std::string file = folder + "/pdac.lsi";
+  const struct {
+    std::string path;
+    std::filesystem::perms permissions;
+    std::string reason;
+  } cases[] = {
+      {file, std::filesystem::perms(0444), "the file " + file + " cannot be written: Permission denied"},
+      {folder, std::filesystem::perms(0555), "the folder " + folder + " cannot be written: Permission denied"},
+  };
+  for (const auto& [path, permissions, reason] : cases) {
+    const auto before = std::filesystem::status(path).permissions();
+    std::filesystem::permissions(path, permissions);
+    // One that is stored, and one that would be new.
+    for (const std::string name : {"shop", "other"}) {
+      const HostRun run = RunInShell(BoundByPermissions(GetHostCommand({"connect", name, "DATABASE=x"})));
+      ExpectRefusal(run, "cannot store \"" + name + "\": " + reason);
+    }
+    std::filesystem::permissions(path, before);
+  }
+}
+
+TEST(Host, WaitsAWhileForAnotherWriterOfTheConnections) {
+  using namespace std::chrono_literals;
+  OutputOf({"connect", "shop", "DATABASE=shop.db"});
+  const std::string file = SandboxPath("data/local/pdac.lsi");
+  TQContainerNodePtr held = OpenContainer(file, ContainerMode::ReadWrite);
+  ASSERT_NE(held, nullptr);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(300ms);
+    held.reset();
+  });
+  OutputOf({"connect", "other", "DATABASE=other.db"});
+  releaser.join();
+
+  held = OpenContainer(file, ContainerMode::ReadWrite);
+  ExpectRefusal(RunHost({"connect", "third", "DATABASE=x"}),
+                "cannot store \"third\": another program has them open; try again once it has closed them");
+}
+
 TEST(Host, SaysThatAConnectionCouldNotBeStoredForLackOfRoom) {
   const std::string lacking_room = "trap '' XFSZ; ulimit -f 1; ";
   // The first connection, whose file cannot even be begun, and one more.
   for (const char* name : {"shop", "other"}) {
     const HostRun run = RunInShell(lacking_room + GetHostCommand({"connect", name, "DATABASE=x"}));
     ExpectRefusal(run, "cannot store \"" + std::string(name) + "\": the disk is full or failing: ");
+    EXPECT_THAT(run.errors, HasSubstr(": cannot save: File too large"));
     OutputOf({"connect", "shop", "DATABASE=shop.db"});
   }
 }

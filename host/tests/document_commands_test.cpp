@@ -127,10 +127,21 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
 TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   const std::string whole = ReadFile(SandboxPath(kDocument));
   WriteFile(SandboxPath("cut.tq"), whole.substr(0, whole.size() / 2));
-  ExpectRefusal(RunHost({"show", "sales.db"}), "sales.db is not a document: a document is the file in which");
+  WriteFile(SandboxPath("empty.tq"), "");
+  const std::pair<const char*, const char*> refusals[] = {
+      {"sales.db", "sales.db is not a document: a document is the file in which"},
+      {"empty.tq", "empty.tq is not a document: a document is the file in which"},
+      {"cut.tq", "cut.tq: the file is damaged: its pages are not as they were written"},
+  };
+  for (const auto& [file, reason] : refusals) {
+    const std::string before = ReadFile(SandboxPath(file));
+    ExpectRefusal(RunHost({"show", file}), reason);
+    ExpectRefusal(RunHost({"frame", file, "sorted", "SORT(sales)"}), reason);
+    EXPECT_TRUE(ReadFile(SandboxPath(file)) == before) << file;
+  }
+  // A query takes an empty file for a new document.
   for (const char* file : {"sales.db", "cut.tq"}) {
     const std::string before = ReadFile(SandboxPath(file));
-    ExpectRefusal(RunHost({"show", file}), file);
     ExpectRefusal(RunHost({"query", file, "sales", database_, kAllSales}), file);
     EXPECT_TRUE(ReadFile(SandboxPath(file)) == before) << file;
   }
@@ -184,6 +195,30 @@ TEST_F(HostDocument, ReportsASaveThatFailsAndLeavesNoNewDocumentBehind) {
   EXPECT_FALSE(std::filesystem::exists(SandboxPath("new.tq")));
   OutputOf({"query", "new.tq", "sales", database_, kAllSales});
   EXPECT_EQ(OutputOf({"show", "new.tq"}), "frame\trows\tcolumns\tformula\nsales\t4\t2\t\n");
+}
+
+TEST_F(HostDocument, SaysWhetherTheDocumentOrItsFolderCannotBeWritten) {
+  if (!CanBeBoundByPermissions()) GTEST_SKIP() << "root cannot give up its right to write anything here";
+  const std::string folder = SandboxPath("locked");
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(SandboxPath(kDocument), folder + "/sales.tq");
+  const struct {
+    std::string document;
+    std::filesystem::perms permissions;
+    std::string reason;
+  } cases[] = {
+      {kDocument, std::filesystem::perms(0444),
+       std::string(kDocument) + ": the file cannot be written: Permission denied"},
+      {"locked/sales.tq", std::filesystem::perms(0555),
+       "the folder " + std::filesystem::canonical(folder).string() + " cannot be written: Permission denied"},
+  };
+  for (const auto& [document, permissions, reason] : cases) {
+    const std::string path = SandboxPath(document);
+    const auto before = std::filesystem::status(path).permissions();
+    std::filesystem::permissions(document == kDocument ? path : folder, permissions);
+    ExpectRefusal(RunInShell(BoundByPermissions(GetHostCommand({"frame", document, "new", "SORT(sales)"}))), reason);
+    std::filesystem::permissions(document == kDocument ? path : folder, before | std::filesystem::perms::owner_all);
+  }
 }
 
 TEST_F(HostDocument, QueriesAStoredConnectionWithAnswersFromAFile) {

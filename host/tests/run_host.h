@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -43,6 +44,13 @@ inline HostRun RunInShell(const std::string& command) {
 }
 
 inline HostRun RunHost(const Words& arguments) { return RunInShell(GetHostCommand(arguments)); }
+
+// Root writes whatever it likes, unless it gives up the right to for the command.
+inline std::string BoundByPermissions(const std::string& command) {
+  return geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " + command : command;
+}
+
+inline bool CanBeBoundByPermissions() { return RunInShell(BoundByPermissions("true")).succeeded; }
 
 // Of a command that must succeed without a complaint.
 inline std::string OutputOf(const Words& arguments) {

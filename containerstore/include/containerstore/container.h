@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -24,22 +25,29 @@ class TQFileDescriptor;
 
 enum class ContainerMode : int32_t {
   ReadWrite = 0,  // an existing file; an empty one is an empty container
-  Create = 1,     // a new file that only its owner can read; it refuses one that exists and is not empty. A file that
-                  // it makes is gone again when the container closes without having committed anything to it.
+  Create = 1,     // a new file that only its owner can read; it refuses one that exists and is not empty. A missing
+                  // file appears only with the first commit, whole; a writer killed before that leaves nothing that
+                  // the next open does not remove.
   ReadOnly = 2,   // shows the file as it was when it was opened, whatever a writer commits meanwhile
   Replace = 3,    // a file, new or not, written afresh: it starts as an empty container, and the old content stays in
-                  // place, whole, until the first commit of a change puts the new content in its stead. A file that it
-                  // makes goes again as with Create.
+                  // place, whole, until the first commit of a change puts the new content in its stead. A missing
+                  // file appears only then, as with Create.
 };
 
 enum class ContainerAccess : int32_t { ReadOnly = 2, ReadWrite = 3 };
 
-// Answers the top-level node. A file has one writer at a time: the next one, in this process or another, gets
-// ContainerErrorCode::CannotWrite.
+// Answers the top-level node. A file has one writer at a time: the next one, in this process or another, waits for it
+// to close the file, and gets ContainerErrorCode::CannotWrite once the patience has run out. A writer on the caller's
+// own thread is not waited for. A file or folder that cannot be written also gets CannotWrite, and its error names
+// which it is and why. Readers never wait, and nobody waits for them.
 TQ_EXPORT TQContainerNodePtr ContainerOpenFile(const TQFileDescriptor& file, ContainerMode mode);
 
-// Opens an existing file for writing where that is possible, and else for reading. Every client has the rights of the
-// process.
+// How long an open for writing waits for another writer, for the whole process: five seconds unless it is set.
+// Answers the patience that was set before.
+TQ_EXPORT std::chrono::milliseconds ContainerSetWriterPatience(std::chrono::milliseconds patience);
+
+// Opens an existing file for writing where that is possible, and else for reading: when another writer keeps it past
+// the patience, or when it cannot be written. Every client has the rights of the process.
 TQ_EXPORT TQContainerNodePtr ContainerOpenFileForClient(const TQBusClient* client, const TQFileDescriptor& file);
 
 // A container without a file, whose content ends with it.

@@ -16,8 +16,9 @@ class ConnectionSource;
 // The connections of the repository, the shared file and the personal file, in that order and in one list of
 // TQConnectEntry objects. Change the entries and their states, and Save writes them back. See docs/connections.md.
 //
-// A file has one writer: whoever opens it later, in this process or another, gets read-only entries and cannot save
-// into it. Close the list soon.
+// A file has one writer: whoever opens it later waits up to five seconds for it to be closed, and then gets read-only
+// entries and cannot save into it; so does whoever opens it later on the same thread, at once, and whoever may not
+// write the file or its folder. Close the list soon.
 class TQ_EXPORT TQConnectionList : public TQFirst {
  public:
   // The client, which is a connection server or an application, says who the user is and which sources there are. A

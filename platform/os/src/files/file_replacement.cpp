@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,6 +61,17 @@ class Replacement {
     if (!draft_path_.empty()) Remove(draft_path_);
   }
 
+  static void Remove(const std::string& path) {
+    Make(FileCall::Remove, [&] { return unlink(path.c_str()); });
+  }
+
+  // Whether a live writer holds the draft, or the placeholder, at that path.
+  static bool IsLocked(const std::string& path) {
+    File draft;
+    if (draft.OpenWithFlags(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, std::nullopt)) return false;
+    return flock(draft.descriptor_, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+
   static void RemoveAbandonedDrafts(const std::filesystem::path& target) {
     RemoveIfAbandoned(GetUsualDraftPath(target));
     const std::string prefix = GetOtherDraftPrefix(target);
@@ -90,11 +104,13 @@ class Replacement {
 
   void StartSaving() { sync_file_range(draft_.descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
+  enum class Target { MayExist, MustBeMissing };
+
   // Only a failure to sync the folder comes after the draft has taken the file's name.
-  std::error_code Commit() {
+  std::error_code Commit(Target target = Target::MayExist) {
     if (Make(FileCall::Sync, [&] { return fsync(draft_.descriptor_); }) != 0) return LastError();
     if (!IsSameFile(draft_.descriptor_, draft_path_)) return make_error_code(std::errc::no_such_file_or_directory);
-    if (Make(FileCall::Rename, [&] { return rename(draft_path_.c_str(), target_.c_str()); }) != 0) return LastError();
+    if (const std::error_code error = Rename(target)) return error;
     draft_path_.clear();
     replaced_ = true;
     return SyncFolder();
@@ -106,6 +122,11 @@ class Replacement {
   File TakeFile() { return std::move(draft_); }
 
  private:
+  std::error_code Rename(Target target) const {
+    if (target == Target::MustBeMissing) return os::Rename(draft_path_, target_.native());
+    return ErrorOf(Make(FileCall::Rename, [&] { return rename(draft_path_.c_str(), target_.c_str()); }));
+  }
+
   std::error_code CreateDraft(unsigned permissions) {
     RemoveAbandonedDrafts(target_);
     std::error_code error = CreateDraftAt(GetUsualDraftPath(target_), permissions);
@@ -163,10 +184,6 @@ class Replacement {
     if (flock(draft.descriptor_, LOCK_EX | LOCK_NB) == 0 && IsSameFile(draft.descriptor_, path)) Remove(path);
   }
 
-  static void Remove(const std::string& path) {
-    Make(FileCall::Remove, [&] { return unlink(path.c_str()); });
-  }
-
   std::filesystem::path target_;
   std::string draft_path_;
   File draft_;
@@ -217,41 +234,153 @@ std::error_code CopyFile(std::string_view source, std::string_view destination) 
   return error ? error : copy.Commit();
 }
 
+namespace {
+
+using FileKey = std::pair<dev_t, ino_t>;
+
+// The files that the claims of this process hold, each with the thread that claimed it.
+struct HeldClaims {
+  std::mutex mutex;
+  std::map<FileKey, std::thread::id> threads;
+};
+
+HeldClaims& GetHeldClaims() {
+  // Never destroyed, for the claims that static objects hold at the exit.
+  static auto* const claims = new HeldClaims;
+  return *claims;
+}
+
+std::optional<FileKey> GetKey(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return std::nullopt;
+  return FileKey(status.st_dev, status.st_ino);
+}
+
+void Hold(int descriptor) {
+  const std::optional<FileKey> key = GetKey(descriptor);
+  if (!key) return;
+  HeldClaims& claims = GetHeldClaims();
+  const std::scoped_lock lock(claims.mutex);
+  claims.threads[*key] = std::this_thread::get_id();
+}
+
+void LetGo(int descriptor) {
+  const std::optional<FileKey> key = GetKey(descriptor);
+  if (!key) return;
+  HeldClaims& claims = GetHeldClaims();
+  const std::scoped_lock lock(claims.mutex);
+  claims.threads.erase(*key);
+}
+
+bool IsHeldByThisThread(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return false;
+  HeldClaims& claims = GetHeldClaims();
+  const std::scoped_lock lock(claims.mutex);
+  const auto found = claims.threads.find(FileKey(status.st_dev, status.st_ino));
+  return found != claims.threads.end() && found->second == std::this_thread::get_id();
+}
+
+// The path that a missing file will have once it is made, with the symbolic links that lead to it followed.
+std::filesystem::path GetPathToMake(const std::string& native, std::error_code& error) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows
+  std::filesystem::path path = std::filesystem::path(".") / native;
+  struct stat status {};
+  for (int links = 0; lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && links < kMaxLinks; ++links) {
+    path = path.parent_path() / std::filesystem::read_symlink(path, error);
+    if (error) return {};
+  }
+  if (!path.has_filename()) {
+    error = make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+  }
+  const std::filesystem::path folder = std::filesystem::canonical(path.parent_path(), error);
+  return error ? std::filesystem::path() : folder / path.filename();
+}
+
+// Every writer of a missing file would lock the same placeholder.
+std::string GetPlaceholderPath(const std::string& native) {
+  std::error_code error;
+  const std::filesystem::path path = GetPathToMake(native, error);
+  return error ? std::string() : GetUsualDraftPath(path);
+}
+
+}  // namespace
+
 ClaimedFile::ClaimedFile() = default;
 
 ClaimedFile::~ClaimedFile() {
-  // Still locked, so nobody else can have claimed it meanwhile.
-  if (!made_ || !IsInPlace()) return;
-  const Outcome<FileStatus> status = file_.GetStatus();
-  if (!status.error && status.value.size == 0) Make(FileCall::Remove, [&] { return unlink(path_.c_str()); });
+  DiscardDraft();
+  if (is_claimed_) LetGo(file_.descriptor_);
+  Close();
 }
 
-std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing) {
-  const bool may_create = if_missing == IfMissing::Create;
-  const int flags = O_RDWR | (may_create ? O_CREAT : 0);
+std::error_code ClaimedFile::Claim(std::string_view path, IfMissing if_missing, std::chrono::milliseconds patience) {
+  // The system can wait for a lock, but only for ever.
+  constexpr std::chrono::milliseconds kRetryInterval(5);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  const std::string native = NativePath(path);
+  for (;;) {
+    const std::error_code error = TryClaim(native, if_missing);
+    if (error != std::errc::operation_would_block || std::chrono::steady_clock::now() >= deadline) return error;
+    if (IsHeldByThisThread(native) || IsHeldByThisThread(GetPlaceholderPath(native))) return error;
+    std::this_thread::sleep_for(kRetryInterval);
+  }
+}
+
+std::error_code ClaimedFile::TryClaim(const std::string& native, IfMissing if_missing) {
   // The previous writer may put a new version in place between the opening and the locking.
   constexpr int kMaxAttempts = 100;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    // Only a file that this makes is ever removed again.
-    std::error_code error = file_.OpenWithFlags(path, flags | (may_create ? O_EXCL : 0), kOwnerPermissions);
-    made_ = may_create && !error;
-    if (may_create && error == std::errc::file_exists) error = file_.OpenWithFlags(path, flags, kOwnerPermissions);
-    if (!error) error = file_.BecomeOnlyWriter();
-    if (!error) path_ = std::filesystem::canonical(NativePath(path), error);
+    std::error_code error = file_.OpenWithFlags(native, O_RDWR, kOwnerPermissions);
+    if (error != std::errc::no_such_file_or_directory) {
+      if (!error) error = file_.BecomeOnlyWriter();
+      if (!error) path_ = std::filesystem::canonical(native, error);
+    } else if (if_missing == IfMissing::Create) {
+      error = ClaimMissingFile(native);
+    } else if (Replacement::IsLocked(GetPlaceholderPath(native))) {
+      error = make_error_code(std::errc::operation_would_block);
+    }
     if (!error) error = CheckAccess(std::filesystem::path(path_).parent_path().native(), Access::Write);
     if (error) {
-      file_.Close();
-      made_ = false;
+      Close();
       return error;
     }
     if (IsInPlace()) {
+      is_claimed_ = true;
+      Hold(file_.descriptor_);
       Replacement::RemoveAbandonedDrafts(path_);
       return {};
     }
+    Close();
   }
-  file_.Close();
-  made_ = false;
   return make_error_code(std::errc::operation_would_block);
+}
+
+// Every writer of the missing file makes the same placeholder, so only one of them can have it.
+std::error_code ClaimedFile::ClaimMissingFile(const std::string& native) {
+  std::error_code error;
+  path_ = GetPathToMake(native, error);
+  if (error) return error;
+  const std::string placeholder = GetUsualDraftPath(path_);
+  Replacement::RemoveAbandonedDrafts(path_);
+  error = file_.OpenWithFlags(placeholder, O_WRONLY | O_CREAT | O_EXCL, kOwnerPermissions);
+  if (IsTaken(error)) return make_error_code(std::errc::operation_would_block);
+  if (error) return error;
+  // Until it is locked, another writer may take it for abandoned, and then that one removes it.
+  if (file_.BecomeOnlyWriter() || !IsSameFile(file_.descriptor_, placeholder)) {
+    return make_error_code(std::errc::operation_would_block);
+  }
+  placeholder_path_ = placeholder;
+  return {};
+}
+
+void ClaimedFile::Close() {
+  // Still locked, so nobody else can have taken the placeholder meanwhile.
+  if (IsNew() && IsSameFile(file_.descriptor_, placeholder_path_)) Replacement::Remove(placeholder_path_);
+  placeholder_path_.clear();
+  is_claimed_ = false;
+  if (file_.IsOpen()) file_.Close();
 }
 
 std::error_code ClaimedFile::BeginDraft() {
@@ -267,11 +396,16 @@ const std::string& ClaimedFile::GetDraftPath() const { return replacement_->GetD
 void ClaimedFile::StartSavingDraft() { replacement_->StartSaving(); }
 
 std::error_code ClaimedFile::CommitDraft() {
-  const std::error_code error =
-      IsInPlace() ? replacement_->Commit() : make_error_code(std::errc::no_such_file_or_directory);
-  if (replacement_->HasReplaced()) {
+  using Target = Replacement::Target;
+  const std::error_code error = IsInPlace() ? replacement_->Commit(IsNew() ? Target::MustBeMissing : Target::MayExist)
+                                            : make_error_code(std::errc::no_such_file_or_directory);
+  has_replaced_ = replacement_->HasReplaced();
+  if (has_replaced_) {
+    LetGo(file_.descriptor_);
+    Close();
     file_ = replacement_->TakeFile();
-    made_ = false;
+    is_claimed_ = true;
+    Hold(file_.descriptor_);
   }
   DiscardDraft();
   return error;
@@ -279,6 +413,10 @@ std::error_code ClaimedFile::CommitDraft() {
 
 void ClaimedFile::DiscardDraft() { replacement_.reset(); }
 
-bool ClaimedFile::IsInPlace() const { return IsSameFile(file_.descriptor_, path_); }
+bool ClaimedFile::IsInPlace() const {
+  if (!IsNew()) return IsSameFile(file_.descriptor_, path_);
+  struct stat status {};
+  return IsSameFile(file_.descriptor_, placeholder_path_) && lstat(path_.c_str(), &status) != 0 && errno == ENOENT;
+}
 
 }  // namespace tq::os
