@@ -36,6 +36,24 @@ TEST(CodePage, ReportsWhatDoesNotFit) {
   }
 }
 
+TEST(CodePage, PutsTheNearestCharacterInThePlaceOfOneThatItLacks) {
+  const struct {
+    const char* utf8;
+    const char* nearest;
+  } cases[] = {
+      {"Łódź", "Lódz"},      // only the characters that it lacks change
+      {"Kraków", "Kraków"},  // nothing to change
+      {"Москва", "Moskva"},  // another script
+      {"北京", "bei jing"},  // a character may become several
+      {"e\u0301té", "été"},  // a letter and its mark
+      {"a☃b", "a?b"},        // no Latin form
+      {"😀 𝐀", "? ?"},        // beyond the first plane
+      {"€ Œ ł", "€ Œ l"},    // in the block that differs from Unicode
+      {"ł\xE2\x82", "l?"},   // no UTF-8
+  };
+  for (const auto& [utf8, nearest] : cases) EXPECT_EQ(ToUtf8(FromUtf8Nearest(utf8)), nearest) << utf8;
+}
+
 TEST(CodePage, ChangesCaseAndKeepsAccents) {
   const std::string small = Text("azéþÿœšžß÷1");
   const std::string capital = Text("AZÉÞŸŒŠŽß÷1");
