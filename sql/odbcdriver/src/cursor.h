@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bound_column.h"
+#include "dialect.h"
 #include "handle.h"
 #include "long_value.h"
 #include "parameters.h"
@@ -66,6 +67,8 @@ class Cursor {
 
   TQSqlTimestamp ReadDatabaseClock();
 
+  const Dialect& GetDialect() const;
+
  private:
   // All that lasts from opening to closing.
   struct Statement {
@@ -78,6 +81,9 @@ class Cursor {
     SQLULEN fetched_count = 0;
     size_t rows_so_far = 0;
     size_t max_rows = 0;
+    size_t position = 0;  // of the row that GetData reads, within the fetch
+    Lacking lacking = Lacking::Refuse;
+    std::map<uint16_t, ChangedTexts> changes;  // of this result
     std::optional<LongValue> value;
     Handle handle;  // goes first, because it points to the others
   };

@@ -20,8 +20,9 @@ struct [[nodiscard]] CodePageText {
 
   // With '?' for every character that the code page lacks, and for every sequence that is not UTF-8.
   std::string text;
-  // Where the first of those starts in the input.
+  // Where the first of those starts in the input, and its code point: negative for bytes that are not UTF-8.
   size_t first_loss = std::string_view::npos;
+  int32_t first_lost_character = -1;
 };
 
 TQ_EXPORT CodePageText FromUtf8(std::string_view utf8);

@@ -103,7 +103,10 @@ CodePageText FromUtf8(std::string_view utf8) {
     UChar32 code = 0;
     U8_NEXT(utf8, next, utf8.size(), code);
     const std::optional<uint8_t> byte = FromUnicode(code);
-    if (!byte && result.IsComplete()) result.first_loss = start;
+    if (!byte && result.IsComplete()) {
+      result.first_loss = start;
+      result.first_lost_character = code;
+    }
     result.text += static_cast<char>(byte.value_or(kReplacement));
   }
   return result;
