@@ -7,7 +7,7 @@
 namespace tq::host {
 
 // The usage line of the program as a whole.
-inline constexpr char kUsage[] = "tqhost [-vars FILE] [-blind] [-user NAME] COMMAND [ARGUMENT...]";
+inline constexpr char kUsage[] = "tqhost [-vars FILE] [-blind] [-user NAME] [-replace] COMMAND [ARGUMENT...]";
 
 // Ends a command. The user sees its text, which is UTF-8, as one line, and the program exits with 1.
 class CommandError : public std::runtime_error {
