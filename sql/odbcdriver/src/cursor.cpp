@@ -103,6 +103,27 @@ auto InCell(Cursor& cursor, uint16_t column, size_t first_row, const size_t& row
 
 }  // namespace
 
+void ChangedTexts::Note(uint16_t column, size_t row) {
+  if (!noted_in_fetch_.emplace(column, row).second) return;
+  Column& changes = columns_[column];
+  if (changes.count++ == 0 || row < changes.first_row) changes.first_row = row;
+}
+
+int64_t ChangedTexts::GetCount(uint16_t column) const {
+  const auto found = columns_.find(column);
+  return found == columns_.end() ? 0 : found->second.count;
+}
+
+size_t ChangedTexts::GetFirstRow(uint16_t column) const {
+  const auto found = columns_.find(column);
+  return found == columns_.end() ? 0 : found->second.first_row;
+}
+
+void ChangedTexts::Clear() {
+  columns_.clear();
+  noted_in_fetch_.clear();
+}
+
 Cursor::Cursor(Connection& connection) : connection_(connection) { connection_.Enlist(*this); }
 Cursor::~Cursor() { connection_.Dismiss(*this); }
 
@@ -205,12 +226,8 @@ TQString Cursor::GetAttribute(uint16_t column, SqlColumnText attribute) {
 
 int64_t Cursor::GetAttribute(uint16_t column, SqlColumnNumber attribute) {
   RequireColumn(column);
-  if (attribute == SqlColumnNumber::ChangedTexts || attribute == SqlColumnNumber::FirstChangedRow) {
-    const auto found = GetOpen().changes.find(column);
-    const ChangedTexts changes = found == GetOpen().changes.end() ? ChangedTexts() : found->second;
-    return attribute == SqlColumnNumber::ChangedTexts ? changes.GetCount()
-                                                      : static_cast<int64_t>(changes.GetFirstRow());
-  }
+  if (attribute == SqlColumnNumber::ChangedTexts) return GetOpen().changes.GetCount(column);
+  if (attribute == SqlColumnNumber::FirstChangedRow) return static_cast<int64_t>(GetOpen().changes.GetFirstRow(column));
   const SQLUSMALLINT field = Translate(attribute, {SQL_DESC_DISPLAY_SIZE, SQL_DESC_PRECISION, SQL_DESC_SCALE,
                                                    SQL_DESC_UNSIGNED, SQL_DESC_AUTO_UNIQUE_VALUE});
   SQLLEN value = 0;
@@ -248,9 +265,9 @@ TQSuccess Cursor::Fetch(uint32_t& row_count) {
   const size_t first_row = statement.rows_so_far - count;
   for (auto& [number, column] : statement.columns) {
     size_t row = 0;
-    ChangedTexts& changes = statement.changes[number];
+    const auto note_changed = [&](size_t in_fetch) { statement.changes.Note(number, first_row + in_fetch + 1); };
     is_whole &= InCell(*this, number, first_row, row,
-                       [&] { return column.Convert(count, row, statement.lacking, changes, first_row + 1); });
+                       [&] { return column.Convert(count, row, statement.lacking, note_changed); });
   }
   row_count = static_cast<uint32_t>(count);
   return is_whole ? TQSuccess::Ok() : kSqlWarning;
@@ -276,7 +293,7 @@ TQSuccess Cursor::GetData(uint16_t column, SqlBufferType type, void* buffer, TQS
     if (!statement.value || !statement.value->Is(column, type)) {
       statement.value.emplace(statement.handle, column, type, statement.lacking);
       const size_t first_row = statement.rows_so_far - statement.fetched_count + 1;
-      if (statement.value->IsChanged()) statement.changes[column].Note(first_row + statement.position);
+      if (statement.value->IsChanged()) statement.changes.Note(column, first_row + statement.position);
     }
     return statement.value->Take(buffer, capacity, length);
   });
@@ -365,13 +382,14 @@ void Cursor::ForgetResult() {
   ForgetRows();
   statement_->columns_are_bound = false;
   statement_->rows_so_far = 0;
-  statement_->changes.clear();
+  statement_->changes.Clear();
 }
 
 void Cursor::ForgetRows() {
   Statement& statement = GetOpen();
   statement.fetched_count = 0;
   statement.position = 0;
+  statement.changes.ForgetFetch();
   statement.value.reset();
 }
 

@@ -4,7 +4,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bound_column.h"
@@ -17,6 +19,28 @@
 namespace tq::odbc {
 
 class Connection;
+
+// The texts of each column of a result that Lacking::TakeNearest has changed. A value is counted once, though a fetch
+// may cut it and GetData read it again, as often as it likes.
+class ChangedTexts {
+ public:
+  // The row counts from 1 within the result.
+  void Note(uint16_t column, size_t row);
+  int64_t GetCount(uint16_t column) const;
+  size_t GetFirstRow(uint16_t column) const;  // 0 for none
+  // A fetch brings other rows.
+  void ForgetFetch() { noted_in_fetch_.clear(); }
+  void Clear();
+
+ private:
+  struct Column {
+    int64_t count = 0;
+    size_t first_row = 0;
+  };
+
+  std::map<uint16_t, Column> columns_;
+  std::set<std::pair<uint16_t, size_t>> noted_in_fetch_;
+};
 
 class Cursor {
  public:
@@ -83,7 +107,7 @@ class Cursor {
     size_t max_rows = 0;
     size_t position = 0;  // of the row that GetData reads, within the fetch
     Lacking lacking = Lacking::Refuse;
-    std::map<uint16_t, ChangedTexts> changes;  // of this result
+    ChangedTexts changes;
     std::optional<LongValue> value;
     Handle handle;  // goes first, because it points to the others
   };

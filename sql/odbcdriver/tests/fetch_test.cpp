@@ -210,23 +210,38 @@ TEST_P(Fetch, TakesTheNearestCharactersWhenAskedAndCountsTheTextsThatChange) {
   EXPECT_EQ(changes(1), Changes(0, 0)) << "a new result starts again";
 }
 
+// Within a block of rows where the database allows it, and else a row at a time.
 TEST_P(Fetch, CutsANearestTextThatOutgrowsItsBufferAndCountsItOnceWhenReadAgain) {
   Column<char[16]> text;
   Bind(1, SqlBufferType::Text, text);
-  ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::RowsPerFetch, 1));
+  intptr_t reads_within_blocks = 0;
+  ASSERT_DOES(cursor_, GetOption1(SqlCursorOption::ReadsWithinBlocks, reads_within_blocks));
+  ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::RowsPerFetch, reads_within_blocks ? kBlock : 1));
   ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::NearestCharacters, 1));
-  Execute("SELECT " + Utf8Text("北京北京"));  // 12 bytes, and 17 once they are Latin
-  EXPECT_TRUE(TQSqlIsWarning(cursor_->Fetch(count_))) << ErrorsOf(*cursor_);
-  EXPECT_EQ(text.lengths[0], kSqlCut);
-  EXPECT_STREQ(text.values[0], "bei jing bei ji");
+  const TQString grows = Utf8Text("北京北京");  // 12 bytes, and 17 once they are Latin
+  Execute("SELECT * FROM (VALUES (" + grows + "), ('a'), (" + grows + ")) AS t");
 
-  char whole[32];
-  TQSqlLength length = 0;
-  ASSERT_DOES(cursor_, GetData(1, SqlBufferType::Text, whole, sizeof whole, length));
-  EXPECT_STREQ(whole, "bei jing bei jing");
+  std::vector<std::string> read;
+  for (uint32_t row = 0; row < 3; ++row) {
+    if (row == 0 || !reads_within_blocks) {
+      EXPECT_TRUE(TQSqlIsDone(cursor_->Fetch(count_))) << ErrorsOf(*cursor_);
+    }
+    const uint32_t in_block = reads_within_blocks ? row : 0;
+    if (text.lengths[in_block] != kSqlCut) continue;
+    EXPECT_STREQ(text.values[in_block], "bei jing bei ji");
+    char whole[32];
+    TQSqlLength length = 0;
+    ASSERT_DOES(cursor_, SetPos(in_block + 1));
+    ASSERT_DOES(cursor_, GetData(1, SqlBufferType::Text, whole, sizeof whole, length));
+    read.emplace_back(whole);
+  }
+  EXPECT_THAT(read, ElementsAre("bei jing bei jing", "bei jing bei jing"));
   int64_t count = 0;
+  int64_t first_row = 0;
   ASSERT_DOES(cursor_, ColAttributes2(1, SqlColumnNumber::ChangedTexts, count));
-  EXPECT_EQ(count, 1);
+  ASSERT_DOES(cursor_, ColAttributes2(1, SqlColumnNumber::FirstChangedRow, first_row));
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(first_row, 1);
 }
 
 // Short plain decimals are read in a quicker way than the others. Both must give the double that the library gives.
