@@ -165,7 +165,9 @@ const std::string& GetProgramName() {
   return name;
 }
 
-std::string GetProgramUsage() { return GetProgramName() + " [-vars FILE] [-blind] [-user NAME] COMMAND [ARGUMENT...]"; }
+std::string GetProgramUsage() {
+  return GetProgramName() + " [-vars FILE] [-blind] [-user NAME] [-replace] COMMAND [ARGUMENT...]";
+}
 
 void Send(TQBusMessage& request, const std::string& failure) {
   if (!TQBus_SendMessage(request)) throw CommandError(failure, Explain(request.GetErrorObject()));

@@ -9,6 +9,7 @@
 #include "application.h"
 #include "command_error.h"
 #include "commands.h"
+#include "query.h"
 
 namespace tq::host {
 namespace {
@@ -55,6 +56,8 @@ Options, anywhere on the line:
   -vars FILE   Answers prompts from a file, with one "question = answer" a line.
   -blind       Never opens a window.
   -user NAME   Logs on under that name, which must be your own.
+  -replace     Stores each character of a database's text that code page 1252 lacks as the nearest that it has,
+               "Łódź" as "Lódz", and says which columns changed. Without it, such a text fails the query.
 
 It exits with 0 when it has done what was asked, 1 when it has failed, and 2 when the command line is wrong.
 )";
@@ -93,7 +96,13 @@ const Command& FindCommand(const std::string& name, Arguments arguments) {
   return *command;
 }
 
+// Those of the host's own options that the kernel does not know.
+void TakeHostOptions(std::vector<std::string>& words) {
+  SetReplacesLackingCharacters(std::erase(words, "-replace") != 0);
+}
+
 void Run(std::vector<std::string> words) {
+  TakeHostOptions(words);
   if (words.empty()) words.emplace_back("tour");
   if (std::ranges::any_of(words, AsksForHelp)) words = {"help"};
   const Arguments arguments = Arguments(words).subspan(1);

@@ -21,6 +21,8 @@
 namespace tq::host {
 namespace {
 
+bool replaces_lacking_characters = false;
+
 // Counts on a terminal, in a line that it wipes at the end.
 class RowCounter {
  public:
@@ -75,7 +77,18 @@ std::string FindMalformedPrompt(const TQString& sql) {
   return {};
 }
 
+// A line for each column, as "3 texts of column "city", the first in row 500".
+void ReportChangedTexts(const TQChangedTextList& changed) {
+  for (const TQChangedTexts& texts : changed) {
+    const bool is_one = texts.count == 1;
+    std::cerr << "tqhost: -replace changed " << texts.count << (is_one ? " text" : " texts") << " of column "
+              << Quote(texts.column) << (is_one ? ", in row " : ", the first in row ") << texts.first_row << '\n';
+  }
+}
+
 }  // namespace
+
+void SetReplacesLackingCharacters(bool replaces) { replaces_lacking_characters = replaces; }
 
 Query::Query(const TQString& sql) : sql_(sql) {
   if (sql_.View().find_first_not_of(" \t\r\n") == std::string_view::npos) throw CommandError("the query is empty");
@@ -106,9 +119,18 @@ void Query::Run(const TQRdbmsConnect& connection, TQLDB& store, const TQString& 
   const TQString sql = SubstitutePrompts(sql_, variables_, database);
 
   const std::vector<ComputedColumn> computed = GetComputedColumns(store, frame_name);
-  const RowCounter counter;
-  const auto count = [&](int32_t row_count) { counter.Show(row_count); };
-  Check(database.LoadFrame(sql, store, CheckName(frame_name, NameKind::Frame), count), database, "the query failed");
+  database.SetNearestCharacters(replaces_lacking_characters);
+  std::optional<RowCounter> counter(std::in_place);
+  const auto count = [&](int32_t row_count) { counter->Show(row_count); };
+  const TQSuccess loaded = database.LoadFrame(sql, store, CheckName(frame_name, NameKind::Frame), count);
+  if (loaded.GetErrorCode() == kTQLackingCharacter) {
+    throw CommandError("the query failed", ToTerminal(database.GetErrorText()) + " Or give " + GetProgramName() +
+                                               " -replace, which puts the nearest character that code page 1252 has "
+                                               "in the place of each that it lacks.");
+  }
+  Check(loaded, database, "the query failed");
+  counter.reset();
+  ReportChangedTexts(database.GetChangedTexts());
   try {
     for (const ComputedColumn& column : computed) DefineColumn(store, frame_name, column, FormulaOrigin::Stored);
   } catch (const CommandError& error) {

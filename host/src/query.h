@@ -6,6 +6,10 @@
 
 namespace tq::host {
 
+// The option -replace. With it, each character of a database's text that code page 1252 lacks is stored as the
+// nearest that it has, and the query says which columns changed. Without it, such a text fails the query.
+void SetReplacesLackingCharacters(bool replaces);
+
 // A statement, and the variables of its prompts.
 class Query {
  public:

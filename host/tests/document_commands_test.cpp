@@ -124,6 +124,26 @@ TEST_F(HostDocument, AMistakeIsNamedAndLeavesTheFileAsItWas) {
   }
 }
 
+TEST_F(HostDocument, StoresTheNearestCharactersOnlyWithReplaceAndSaysWhichColumnsChanged) {
+  ChangeSalesDatabase("INSERT INTO sales VALUES ('Łódź', 1), ('Kraków', 2), ('Gdańsk', 3)");
+  const std::string query = "SELECT city, CASE WHEN quantity = 3 THEN char(9731) END AS mark FROM sales";
+  ExpectRefusal(RunHost({"query", kDocument, "cities", database_, "SELECT city FROM sales"}),
+                "Row 5, column 1 (\"city\"): The text \"?ód?\" has a character that code page 1252 lacks, shown here "
+                "as \"?\". It is U+0141, which the query can replace by the nearest character that the code page "
+                "has, as REPLACE(city, CHAR(321), 'L') does. Or give tqhost -replace");
+
+  const HostRun run = RunHost({"query", kDocument, "cities", "-replace", database_, query});
+  EXPECT_TRUE(run.succeeded) << run.errors;
+  EXPECT_EQ(run.errors,
+            "tqhost: -replace changed 2 texts of column \"city\", the first in row 5\n"
+            "tqhost: -replace changed 1 text of column \"mark\", in row 7\n");
+  EXPECT_THAT(Show("cities"), testing::EndsWith("\nLódz\t\nKraków\t\nGdansk\t?\n"));
+
+  // What the query means would change.
+  ExpectRefusal(RunHost({"-replace", "query", kDocument, "cities", database_, "SELECT 'Łódź'"}),
+                "the query has the character \"Ł\"");
+}
+
 TEST_F(HostDocument, NamesAFileThatIsNoDocumentAndCreatesNoneByMistake) {
   const std::string whole = ReadFile(SandboxPath(kDocument));
   WriteFile(SandboxPath("cut.tq"), whole.substr(0, whole.size() / 2));

@@ -27,12 +27,13 @@ inline TQString LoadText(Text id, const TQString& subject = {}) {
   return text;
 }
 
-// What the last operation of a connection or a cursor has left to say, a message a line.
-TQString TakeErrors(auto& source) {
+// What the last operation of a connection or a cursor has left to say, a message a line, and the state of the first.
+TQString TakeErrors(auto& source, TQString* first_state = nullptr) {
   TQString errors;
   TQString state;
   TQString text;
   for (int32_t number = 0; source.GetError(state, text, number).IsSuccess();) {
+    if (first_state && errors.IsEmpty()) *first_state = state;
     errors += errors.IsEmpty() ? text : '\n' + text;
   }
   return errors.IsEmpty() ? LoadText(Text::Unexplained) : errors;

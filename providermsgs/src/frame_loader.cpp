@@ -84,7 +84,12 @@ class Loader {
   Loader& operator=(const Loader&) = delete;
   ~Loader() { cursor_.Free(SqlFree::Bindings); }
 
-  bool Load(const TQLoadProgress& progress) { return MakeColumns() && BindColumns() && FetchRows(progress); }
+  bool Load(const TQLoadProgress& progress, TQChangedTextList* changed) {
+    return MakeColumns() && BindColumns() && FetchRows(progress) && (!changed || ReadChangedTexts(*changed));
+  }
+
+  // Whether the failure was a character that code page 1252 lacks.
+  bool LacksCharacter() const { return error_state_ == kSqlStateLackingCharacter; }
 
  private:
   bool MakeColumns() {
@@ -191,7 +196,19 @@ class Loader {
     return true;
   }
 
-  bool Check(TQSuccess result) { return TQSqlIsDone(result) || Fail(TakeErrors(cursor_)); }
+  bool ReadChangedTexts(TQChangedTextList& changed) {
+    for (const FetchedColumn& column : columns_) {
+      TQChangedTexts texts{column.writer.GetName()};
+      if (!Check(cursor_.ColAttributes2(column.number, SqlColumnNumber::ChangedTexts, texts.count)) ||
+          !Check(cursor_.ColAttributes2(column.number, SqlColumnNumber::FirstChangedRow, texts.first_row))) {
+        return false;
+      }
+      if (texts.count != 0) changed.push_back(texts);
+    }
+    return true;
+  }
+
+  bool Check(TQSuccess result) { return TQSqlIsDone(result) || Fail(TakeErrors(cursor_, &error_state_)); }
 
   bool Fail(const TQString& reason) {
     error_ = reason;
@@ -201,6 +218,7 @@ class Loader {
   TQSqlCursor& cursor_;
   TQFrame& frame_;
   TQString& error_;
+  TQString error_state_;
   std::vector<FetchedColumn> columns_;
 };
 
@@ -208,11 +226,13 @@ class Loader {
 }  // namespace tq::providers
 
 TQSuccess TQLoadFrame(TQSqlCursor& cursor, TQLDB& store, const TQString& frame_name, TQString& error,
-                      const TQLoadProgress& progress) {
+                      const TQLoadProgress& progress, TQChangedTextList* changed) {
   using namespace tq::providers;
   try {
     FrameReplacement replacement(store, frame_name);
-    if (!Loader(cursor, replacement.GetFrame(), error).Load(progress)) return TQSuccess::Failure();
+    if (Loader loader(cursor, replacement.GetFrame(), error); !loader.Load(progress, changed)) {
+      return TQSuccess::Failure(loader.LacksCharacter() ? kTQLackingCharacter : 0);
+    }
     replacement.Keep();
     return TQSuccess::Ok();
   } catch (const std::bad_alloc&) {

@@ -85,10 +85,14 @@ TQSuccess TQSqlSession::AskAndSubstitute(TQString& sql, TQVariableServer& variab
 
 TQSuccess TQSqlSession::LoadFrame(const TQString& sql, TQLDB& store, const TQString& frame_name,
                                   const TQLoadProgress& progress) {
+  changed_.clear();
   const auto cursor = connection_ ? connection_->BorrowCursor() : nullptr;
   if (!cursor) return Fail(LoadText(Text::NotConnected));
-  if (!TQSqlIsDone(cursor->Open()) || !TQSqlIsDone(cursor->ExecDirect(sql))) return Fail(TakeErrors(*cursor));
-  return TQLoadFrame(*cursor, store, frame_name, error_, progress);
+  if (!TQSqlIsDone(cursor->Open()) || (takes_nearest_ && !cursor->SetOption1(SqlCursorOption::NearestCharacters, 1)) ||
+      !TQSqlIsDone(cursor->ExecDirect(sql))) {
+    return Fail(TakeErrors(*cursor));
+  }
+  return TQLoadFrame(*cursor, store, frame_name, error_, progress, takes_nearest_ ? &changed_ : nullptr);
 }
 
 TQSuccess TQSqlSession::Fail(const TQString& reason, uint16_t error_code) {

@@ -100,6 +100,28 @@ TEST_P(Loading, CutsNoText) {
               ElementsAre("Column \"wide\" has a text of more than 65535 characters."));
 }
 
+TEST_P(Loading, StoresTheNearestCharactersOnlyWhenAskedAndSaysWhere) {
+  const std::string letter = GetParam() == "SQLite" ? "char(321)" : "chr(321)";
+  const std::string query = SelectNumbers(1500, "n, CASE WHEN n % 500 = 0 THEN 'x' || " + letter +
+                                                    " ELSE 'y' END AS city, CASE WHEN n = 1200 THEN '" +
+                                                    std::string(800, 'a') + "' || " + letter + " END AS long");
+  const TQSuccess refused = session_.LoadFrame(query.c_str(), *store_, "F");
+  EXPECT_EQ(refused.GetErrorCode(), kTQLackingCharacter);
+  EXPECT_THAT(GetError(), HasSubstr("Row 500, column 2 (\"city\")"));
+
+  session_.SetNearestCharacters(true);
+  const Lines rows = Load(query);
+  ASSERT_EQ(rows.size(), 1500u) << rows[0];
+  EXPECT_EQ(rows[499], "500|xL|#EMPTY");
+  EXPECT_EQ(rows[1199], "1200|y|" + std::string(800, 'a') + "L");
+  Lines changed;
+  for (const TQChangedTexts& texts : session_.GetChangedTexts()) {
+    changed.push_back(std::string(texts.column.View()) + " " + std::to_string(texts.count) + " from row " +
+                      std::to_string(texts.first_row));
+  }
+  EXPECT_THAT(changed, ElementsAre("city 3 from row 500", "long 1 from row 1200"));
+}
+
 TEST_P(Loading, ReportsProgressAfterEachBlock) {
   std::vector<int32_t> reports;
   const Lines rows = Load(SelectNumbers(2500, "n, 'row ' || n"), [&](int32_t count) { reports.push_back(count); });

@@ -28,12 +28,34 @@ TEST(CodePage, ReportsWhatDoesNotFit) {
     const char* utf8;
     const char* text;
     size_t first_loss;
-  } cases[] = {{"éΩx😀", "\xE9?x?", 2}, {"a\xE9z", "a?z", 1},       {"ab\xE2\x82", "ab?", 2},
-               {"\xC0\xAF", "??", 0},  {"\xED\xA0\x80", "???", 0}, {"\xC2\x80", "?", 0}};
-  for (const auto& [utf8, text, first_loss] : cases) {
-    EXPECT_EQ(FromUtf8(utf8).text, text);
-    EXPECT_EQ(FromUtf8(utf8).first_loss, first_loss) << text;
+    int32_t character;
+  } cases[] = {{"éΩx😀", "\xE9?x?", 2, 0x3A9}, {"x😀", "x?", 1, 0x1F600},  {"a\xE9z", "a?z", 1, -1},
+               {"ab\xE2\x82", "ab?", 2, -1},  {"\xC0\xAF", "??", 0, -1}, {"\xED\xA0\x80", "???", 0, -1},
+               {"\xC2\x80", "?", 0, 0x80}};
+  for (const auto& [utf8, text, first_loss, character] : cases) {
+    const CodePageText converted = FromUtf8(utf8);
+    EXPECT_EQ(converted.text, text);
+    EXPECT_EQ(converted.first_loss, first_loss) << text;
+    EXPECT_EQ(converted.first_lost_character, character) << text;
   }
+}
+
+TEST(CodePage, PutsTheNearestCharacterInThePlaceOfOneThatItLacks) {
+  const struct {
+    const char* utf8;
+    const char* nearest;
+  } cases[] = {
+      {"Łódź", "Lódz"},      // only the characters that it lacks change
+      {"Kraków", "Kraków"},  // nothing to change
+      {"Москва", "Moskva"},  // another script
+      {"北京", "bei jing"},  // a character may become several
+      {"e\u0301té", "été"},  // a letter and its mark
+      {"a☃b", "a?b"},        // no Latin form
+      {"😀 𝐀", "? ?"},        // beyond the first plane
+      {"€ Œ ł", "€ Œ l"},    // in the block that differs from Unicode
+      {"ł\xE2\x82", "l?"},   // no UTF-8
+  };
+  for (const auto& [utf8, nearest] : cases) EXPECT_EQ(ToUtf8(FromUtf8Nearest(utf8)), nearest) << utf8;
 }
 
 TEST(CodePage, ChangesCaseAndKeepsAccents) {

@@ -39,6 +39,12 @@ class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
   TQSuccess LoadFrame(const TQString& sql, TQLDB& store, const TQString& frame_name,
                       const TQLoadProgress& progress = nullptr);
 
+  // With true, LoadFrame stores each character of a text that code page 1252 lacks as the nearest that it has, where
+  // it would fail with the error code kTQLackingCharacter, and GetChangedTexts says where it has done so.
+  void SetNearestCharacters(bool takes_nearest) { takes_nearest_ = takes_nearest; }
+  // Of the last LoadFrame.
+  const TQChangedTextList& GetChangedTexts() const { return changed_; }
+
   // Why the last operation that failed did so: the database's own message, where there is one.
   const TQString& GetErrorText() const { return error_; }
 
@@ -53,4 +59,6 @@ class TQ_EXPORT TQSqlSession final : public TQFormattingContext {
   std::unique_ptr<TQSqlManagerRequest> sql_;
   std::unique_ptr<TQBorrowedConnection> connection_;  // null unless it is connected
   TQString error_;
+  bool takes_nearest_ = false;
+  TQChangedTextList changed_;
 };

@@ -21,7 +21,8 @@ void BoundColumn::Bind(const Handle& statement, uint16_t number, size_t rows_per
   }
 }
 
-bool BoundColumn::Convert(size_t row_count, size_t& row) {
+bool BoundColumn::Convert(size_t row_count, size_t& row, Lacking lacking,
+                          const std::function<void(size_t row)>& note_changed) {
   if (IsScalar(type_)) {
     ReadScalars(type_, texts_.data(), lengths_, values_, capacity_, row_count, row);
     return true;
@@ -30,8 +31,10 @@ bool BoundColumn::Convert(size_t row_count, size_t& row) {
   for (row = 0; row < row_count; ++row) {
     TQSqlLength& length = lengths_[row];
     if (length == kSqlNull) continue;
-    length = FinishReceived(type_, values_ + row * capacity_, capacity_, length);
+    const Received received = FinishReceived(type_, values_ + row * capacity_, capacity_, length, lacking);
+    length = received.length;
     is_whole &= length != kSqlCut;
+    if (received.is_changed) note_changed(row);
   }
   return is_whole;
 }

@@ -185,10 +185,35 @@ std::string ToDatabase(const TQString& text) {
   return os::ToUtf8(text.View());
 }
 
-std::string FromDatabase(std::string_view utf8) {
+std::string FromDatabase(std::string_view utf8) { return FromDatabase(utf8, Lacking::Refuse).text; }
+
+ValueText FromDatabase(std::string_view utf8, Lacking lacking) {
   os::CodePageText converted = os::FromUtf8(utf8);
-  if (converted.IsComplete()) return std::move(converted.text);
-  Fail(kOutsideCodePage, Excerpt(converted.text, os::FromUtf8(utf8.substr(0, converted.first_loss)).text.size()));
+  if (converted.IsComplete()) return {std::move(converted.text)};
+  if (lacking == Lacking::TakeNearest) return {os::FromUtf8Nearest(utf8), true};
+
+  const size_t loss_in_text = os::FromUtf8(utf8.substr(0, converted.first_loss)).text.size();
+  throw LackingCharacter{{{Describe(kOutsideCodePage, Excerpt(converted.text, loss_in_text))}},
+                         converted.first_lost_character};
+}
+
+std::string GetNearest(int32_t character) {
+  constexpr int32_t kLastOfOneByte = 0x7F;
+  constexpr int32_t kLastOfTwoBytes = 0x7FF;
+  constexpr int32_t kLastOfThreeBytes = 0xFFFF;
+  const auto byte = [](int32_t bits) { return static_cast<char>(bits); };
+  const auto continuation = [&](int shift) { return byte(0x80 | ((character >> shift) & 0x3F)); };
+  std::string utf8;
+  if (character <= kLastOfOneByte) {
+    utf8 = {byte(character)};
+  } else if (character <= kLastOfTwoBytes) {
+    utf8 = {byte(0xC0 | (character >> 6)), continuation(0)};
+  } else if (character <= kLastOfThreeBytes) {
+    utf8 = {byte(0xE0 | (character >> 12)), continuation(6), continuation(0)};
+  } else {
+    utf8 = {byte(0xF0 | (character >> 18)), continuation(12), continuation(6), continuation(0)};
+  }
+  return os::FromUtf8Nearest(utf8);
 }
 
 TQString ToString(std::string_view text) {
@@ -196,17 +221,22 @@ TQString ToString(std::string_view text) {
   return TQString(text);
 }
 
-TQSqlLength FinishReceived(SqlBufferType type, char* buffer, TQSqlLength capacity, TQSqlLength length) {
-  if (type == SqlBufferType::Binary) return length < 0 || length > capacity ? kSqlCut : length;
+Received FinishReceived(SqlBufferType type, char* buffer, TQSqlLength capacity, TQSqlLength length, Lacking lacking) {
+  if (type == SqlBufferType::Binary) return {length < 0 || length > capacity ? kSqlCut : length};
 
-  const bool is_cut = length < 0 || length >= capacity;
+  bool is_cut = length < 0 || length >= capacity;
   std::string_view text(buffer, is_cut ? strnlen(buffer, capacity - 1) : length);
+  bool is_changed = false;
   if (!IsAscii(text)) {
-    const std::string converted = FromDatabase(is_cut ? WithoutLastSequence(text) : text);
-    text = {buffer, converted.copy(buffer, converted.size())};
+    const ValueText converted = FromDatabase(is_cut ? WithoutLastSequence(text) : text, lacking);
+    // The nearest characters may take more bytes than those that they replace.
+    const size_t room = static_cast<size_t>(capacity - 1);
+    is_cut |= converted.text.size() > room;
+    is_changed = converted.is_changed;
+    text = {buffer, converted.text.copy(buffer, room)};
   }
   buffer[text.size()] = '\0';
-  return is_cut ? kSqlCut : std::ssize(text);
+  return {is_cut ? kSqlCut : std::ssize(text), is_changed};
 }
 
 TQSqlLength GetMinimumCapacity(SqlBufferType type) {

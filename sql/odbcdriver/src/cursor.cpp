@@ -1,7 +1,10 @@
 #include "cursor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "connection.h"
@@ -11,6 +14,8 @@ namespace {
 
 constexpr uint16_t kInColumnText = 23129;
 constexpr uint16_t kInCellText = 23123;
+constexpr uint16_t kReplaceAdvice = 23121;
+constexpr uint16_t kCodePointOnly = 23122;
 
 SqlDataType ToDataType(SQLSMALLINT type) {
   const bool is_known = (type >= SQL_WLONGVARCHAR && type <= SQL_DOUBLE) || type == SQL_VARCHAR ||
@@ -35,30 +40,89 @@ TQString GetLabel(Cursor& cursor, uint16_t column) {
   }
 }
 
-// Says in which column a value could not be converted, by number and by name.
-auto InColumn(Cursor& cursor, uint16_t column, auto convert) {
+// Names the character, and shows how a query would put the nearest that the code page has in its place.
+void AdviseReplace(Cursor& cursor, uint16_t column, LackingCharacter& error) {
+  if (error.character < 0) return;
+  char code_point[sizeof "U+7FFFFFFF"];
+  std::snprintf(code_point, sizeof code_point, "U+%04X", static_cast<unsigned>(error.character));
+  TQString advice;
+  if (const char* function = cursor.GetDialect().character_function) {
+    TQString nearest(GetNearest(error.character));
+    nearest.Replace("'", "''");
+    const TQString call = "REPLACE(" + GetLabel(cursor, column) + ", " + function + "(" +
+                          TQString(std::to_string(error.character)) + "), '" + nearest + "')";
+    advice.Sprintf(LoadText(kReplaceAdvice), code_point, call);
+  } else {
+    advice.Sprintf(LoadText(kCodePointOnly), code_point);
+  }
+  error.diagnostics.front().text += ' ' + advice;
+}
+
+// Says where the value that could not be converted was: in which column, by number and by name, and in which row of the
+// result, counted from 0, when it is known.
+void NamePlace(Cursor& cursor, uint16_t column, std::optional<size_t> row, Error& error) {
+  TQString& text = error.diagnostics.front().text;
+  const TQString label = GetLabel(cursor, column);
+  if (row) {
+    text.Sprintf(LoadText(kInCellText), static_cast<uint32_t>(*row + 1), uint32_t{column}, label, TQString(text));
+  } else {
+    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, label, TQString(text));
+  }
+}
+
+// Within a handler of an Error: explains it, and throws it on.
+[[noreturn]] void RethrowExplained(Cursor& cursor, uint16_t column, std::optional<size_t> row) {
   try {
-    return convert();
+    throw;
+  } catch (LackingCharacter& error) {
+    AdviseReplace(cursor, column, error);
+    NamePlace(cursor, column, row, error);
+    throw;
   } catch (Error& error) {
-    TQString& text = error.diagnostics.front().text;
-    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, GetLabel(cursor, column), TQString(text));
+    NamePlace(cursor, column, row, error);
     throw;
   }
 }
 
-// The same, and in which row of the result, counted from 1.
+auto InColumn(Cursor& cursor, uint16_t column, auto convert) {
+  try {
+    return convert();
+  } catch (const Error&) {
+    RethrowExplained(cursor, column, std::nullopt);
+  }
+}
+
+// The row counts within a fetch that began with first_row.
 auto InCell(Cursor& cursor, uint16_t column, size_t first_row, const size_t& row, auto convert) {
   try {
     return convert();
-  } catch (Error& error) {
-    TQString& text = error.diagnostics.front().text;
-    text.Sprintf(LoadText(kInCellText), static_cast<uint32_t>(first_row + row + 1), uint32_t{column},
-                 GetLabel(cursor, column), TQString(text));
-    throw;
+  } catch (const Error&) {
+    RethrowExplained(cursor, column, first_row + row);
   }
 }
 
 }  // namespace
+
+void ChangedTexts::Note(uint16_t column, size_t row) {
+  if (!noted_in_fetch_.emplace(column, row).second) return;
+  Column& changes = columns_[column];
+  if (changes.count++ == 0 || row < changes.first_row) changes.first_row = row;
+}
+
+int64_t ChangedTexts::GetCount(uint16_t column) const {
+  const auto found = columns_.find(column);
+  return found == columns_.end() ? 0 : found->second.count;
+}
+
+size_t ChangedTexts::GetFirstRow(uint16_t column) const {
+  const auto found = columns_.find(column);
+  return found == columns_.end() ? 0 : found->second.first_row;
+}
+
+void ChangedTexts::Clear() {
+  columns_.clear();
+  noted_in_fetch_.clear();
+}
 
 Cursor::Cursor(Connection& connection) : connection_(connection) { connection_.Enlist(*this); }
 Cursor::~Cursor() { connection_.Dismiss(*this); }
@@ -162,6 +226,8 @@ TQString Cursor::GetAttribute(uint16_t column, SqlColumnText attribute) {
 
 int64_t Cursor::GetAttribute(uint16_t column, SqlColumnNumber attribute) {
   RequireColumn(column);
+  if (attribute == SqlColumnNumber::ChangedTexts) return GetOpen().changes.GetCount(column);
+  if (attribute == SqlColumnNumber::FirstChangedRow) return static_cast<int64_t>(GetOpen().changes.GetFirstRow(column));
   const SQLUSMALLINT field = Translate(attribute, {SQL_DESC_DISPLAY_SIZE, SQL_DESC_PRECISION, SQL_DESC_SCALE,
                                                    SQL_DESC_UNSIGNED, SQL_DESC_AUTO_UNIQUE_VALUE});
   SQLLEN value = 0;
@@ -199,7 +265,9 @@ TQSuccess Cursor::Fetch(uint32_t& row_count) {
   const size_t first_row = statement.rows_so_far - count;
   for (auto& [number, column] : statement.columns) {
     size_t row = 0;
-    is_whole &= InCell(*this, number, first_row, row, [&] { return column.Convert(count, row); });
+    const auto note_changed = [&](size_t in_fetch) { statement.changes.Note(number, first_row + in_fetch + 1); };
+    is_whole &= InCell(*this, number, first_row, row,
+                       [&] { return column.Convert(count, row, statement.lacking, note_changed); });
   }
   row_count = static_cast<uint32_t>(count);
   return is_whole ? TQSuccess::Ok() : kSqlWarning;
@@ -208,6 +276,7 @@ TQSuccess Cursor::Fetch(uint32_t& row_count) {
 void Cursor::SetPosition(uint32_t row) {
   Statement& statement = GetOpen();
   Require(row >= 1 && row <= statement.fetched_count, kNoSuchRow);
+  statement.position = row - 1;
   if (statement.row_states.size() == 1) return;
   Require(connection_.ReadsValuesWithinBlocks(), kNotSupported);
   statement.value.reset();
@@ -221,7 +290,11 @@ TQSuccess Cursor::GetData(uint16_t column, SqlBufferType type, void* buffer, TQS
   // A driver that cannot do it would answer with another row's value.
   Require(statement.row_states.size() == 1 || connection_.ReadsValuesWithinBlocks(), kNotSupported);
   return InColumn(*this, column, [&] {
-    if (!statement.value || !statement.value->Is(column, type)) statement.value.emplace(statement.handle, column, type);
+    if (!statement.value || !statement.value->Is(column, type)) {
+      statement.value.emplace(statement.handle, column, type, statement.lacking);
+      const size_t first_row = statement.rows_so_far - statement.fetched_count + 1;
+      if (statement.value->IsChanged()) statement.changes.Note(column, first_row + statement.position);
+    }
     return statement.value->Take(buffer, capacity, length);
   });
 }
@@ -241,6 +314,10 @@ void Cursor::SetOption(SqlCursorOption option, intptr_t value) {
       statement.handle.Call(SQLSetStmtAttr, SQL_ATTR_QUERY_TIMEOUT, AsPointer(value), 0);
       // ODBC lets a driver put a value of its own in the place of one that it does not support.
       return Require(GetOption(option) == value, kNotSupported);
+    case SqlCursorOption::NearestCharacters:
+      Require(value <= 1, kBadArgument);
+      statement.lacking = value == 1 ? Lacking::TakeNearest : Lacking::Refuse;
+      return;
     case SqlCursorOption::ReadsWithinBlocks:
       break;
   }
@@ -256,6 +333,8 @@ intptr_t Cursor::GetOption(SqlCursorOption option) {
       return static_cast<intptr_t>(statement.max_rows);
     case SqlCursorOption::ReadsWithinBlocks:
       return connection_.ReadsValuesWithinBlocks();
+    case SqlCursorOption::NearestCharacters:
+      return statement.lacking == Lacking::TakeNearest;
     case SqlCursorOption::QueryTimeOut:
       intptr_t seconds = 0;
       statement.handle.Call(SQLGetStmtAttr, SQL_ATTR_QUERY_TIMEOUT, &seconds, sizeof seconds, nullptr);
@@ -286,6 +365,8 @@ TQSqlTimestamp Cursor::ReadDatabaseClock() {
   return now;
 }
 
+const Dialect& Cursor::GetDialect() const { return connection_.GetDialect(); }
+
 Cursor::Statement& Cursor::GetOpen() {
   Require(statement_.has_value(), kCursorNotOpen);
   return *statement_;
@@ -301,11 +382,14 @@ void Cursor::ForgetResult() {
   ForgetRows();
   statement_->columns_are_bound = false;
   statement_->rows_so_far = 0;
+  statement_->changes.Clear();
 }
 
 void Cursor::ForgetRows() {
   Statement& statement = GetOpen();
   statement.fetched_count = 0;
+  statement.position = 0;
+  statement.changes.ForgetFetch();
   statement.value.reset();
 }
 

@@ -4,10 +4,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bound_column.h"
+#include "dialect.h"
 #include "handle.h"
 #include "long_value.h"
 #include "parameters.h"
@@ -16,6 +19,28 @@
 namespace tq::odbc {
 
 class Connection;
+
+// The texts of each column of a result that Lacking::TakeNearest has changed. A value is counted once, though a fetch
+// may cut it and GetData read it again, as often as it likes.
+class ChangedTexts {
+ public:
+  // The row counts from 1 within the result.
+  void Note(uint16_t column, size_t row);
+  int64_t GetCount(uint16_t column) const;
+  size_t GetFirstRow(uint16_t column) const;  // 0 for none
+  // A fetch brings other rows.
+  void ForgetFetch() { noted_in_fetch_.clear(); }
+  void Clear();
+
+ private:
+  struct Column {
+    int64_t count = 0;
+    size_t first_row = 0;
+  };
+
+  std::map<uint16_t, Column> columns_;
+  std::set<std::pair<uint16_t, size_t>> noted_in_fetch_;
+};
 
 class Cursor {
  public:
@@ -66,6 +91,8 @@ class Cursor {
 
   TQSqlTimestamp ReadDatabaseClock();
 
+  const Dialect& GetDialect() const;
+
  private:
   // All that lasts from opening to closing.
   struct Statement {
@@ -78,6 +105,9 @@ class Cursor {
     SQLULEN fetched_count = 0;
     size_t rows_so_far = 0;
     size_t max_rows = 0;
+    size_t position = 0;  // of the row that GetData reads, within the fetch
+    Lacking lacking = Lacking::Refuse;
+    ChangedTexts changes;
     std::optional<LongValue> value;
     Handle handle;  // goes first, because it points to the others
   };

@@ -23,6 +23,7 @@ const Dialect kSqlite{
     .takes_braces = false,
     .select_now = "SELECT datetime('now', 'localtime')",
     .set_read_only = "PRAGMA query_only = ",
+    .character_function = "CHAR",
     .backslash = Dialect::Backslash::Plain,
 };
 
@@ -36,6 +37,7 @@ const Dialect kPostgres{
     .start_session = "SET standard_conforming_strings = on",
     .select_now = "SELECT clock_timestamp()::timestamp",
     .set_read_only = "SET default_transaction_read_only = ",
+    .character_function = "CHR",
     .backslash = Dialect::Backslash::EscapedAfterE,
 };
 

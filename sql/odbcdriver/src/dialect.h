@@ -20,6 +20,9 @@ struct Dialect {
   // Takes 0 or 1 behind it. ODBC's own attribute is only a hint, which these drivers do not take.
   const char* set_read_only = nullptr;
 
+  // Gives the character of a code point, as in REPLACE(city, CHAR(321), 'L').
+  const char* character_function = nullptr;
+
   enum class Backslash { Unknown, Plain, EscapedAfterE };
   Backslash backslash = Backslash::Unknown;
 };

@@ -1,5 +1,7 @@
 #include "long_value.h"
 
+#include <utility>
+
 namespace tq::odbc {
 namespace {
 
@@ -27,9 +29,12 @@ std::optional<std::string> ReadWhole(const Handle& statement, uint16_t column, b
 
 }  // namespace
 
-LongValue::LongValue(const Handle& statement, uint16_t column, SqlBufferType type)
+LongValue::LongValue(const Handle& statement, uint16_t column, SqlBufferType type, Lacking lacking)
     : column_(column), type_(type), bytes_(ReadWhole(statement, column, type == SqlBufferType::Binary)) {
-  if (bytes_ && type == SqlBufferType::Text) bytes_ = FromDatabase(*bytes_);
+  if (!bytes_ || type != SqlBufferType::Text) return;
+  ValueText converted = FromDatabase(*bytes_, lacking);
+  bytes_ = std::move(converted.text);
+  is_changed_ = converted.is_changed;
 }
 
 TQSuccess LongValue::Take(void* buffer, TQSqlLength capacity, TQSqlLength& length) {

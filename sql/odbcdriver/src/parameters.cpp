@@ -101,7 +101,7 @@ void Parameters::Slot::Receive() const {
     received = static_cast<TQSqlLength>(bytes.copy(buffer, GetMinimumCapacity(parameter.buffer_type)));
   } else {
     bytes.copy(buffer, parameter.capacity);
-    received = FinishReceived(parameter.buffer_type, buffer, parameter.capacity, length);
+    received = FinishReceived(parameter.buffer_type, buffer, parameter.capacity, length).length;
   }
   if (parameter.length) *parameter.length = received;
 }

@@ -5,12 +5,14 @@
 #include <span>
 
 #include "database_fixture.h"
+#include "os/code_page.h"
 #include "os/trim.h"
 #include "support/postgres_cluster.h"
 
 namespace tq::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -37,6 +39,13 @@ class Fetch : public DatabaseTest {
       for (uint32_t row = 0; row < count_; ++row) EXPECT_EQ(numbers_.values[row], ++last);
     }
     return result;
+  }
+
+  // A text whose characters a statement, being code page 1252, could not hold.
+  TQString Utf8Text(std::string_view utf8) const {
+    std::string hex;
+    for (const uint8_t byte : utf8) hex += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 0xF]};
+    return TQString(IsSqlite() ? "CAST(x'" + hex + "' AS TEXT)" : "convert_from(decode('" + hex + "', 'hex'), 'UTF8')");
   }
 
   Column<int32_t> numbers_;
@@ -138,6 +147,101 @@ TEST_P(Fetch, RefusesValuesThatWouldChange) {
   Execute("SELECT 'one column'");
   EXPECT_FALSE(TQSqlIsDone(cursor_->Fetch(count_)));
   EXPECT_THAT(ErrorsOf(*cursor_), HasSubstr("no column 2"));
+}
+
+TEST_P(Fetch, NamesACharacterThatTheCodePageLacksAndHowTheQueryCanReplaceIt) {
+  const std::string call = IsSqlite() ? "REPLACE(city, CHAR(" : "REPLACE(city, CHR(";
+  const struct {
+    const char* value;
+    std::string advice;
+  } cases[] = {
+      {"Łódź", "It is U+0141, which the query can replace by the nearest character that the code page has, as " + call +
+                   "321), 'L') does."},
+      {
+          "a☃",
+          "It is U+2603, " + std::string("which") + " the query can replace by",
+      },
+      {"a☃", call + "9731), '?') does."},
+      {"ь", call + "1100), '''') does."},
+  };
+  Column<char[32]> column;
+  for (const auto& [value, advice] : cases) {
+    Bind(1, SqlBufferType::Text, column);
+    Execute("SELECT " + Utf8Text(value) + " AS city");
+    EXPECT_FALSE(TQSqlIsDone(cursor_->Fetch(count_))) << value;
+    EXPECT_THAT(ErrorsOf(*cursor_),
+                AllOf(HasSubstr("22021 Row 1, column 1 (\"city\"): The text \""), HasSubstr(advice)));
+  }
+  // What it advises works.
+  cursor_->Free(SqlFree::Recycle);
+  EXPECT_THAT(
+      Select(TQString("SELECT ") + call.c_str() + "321), 'L') FROM (SELECT " + Utf8Text("Łx") + " AS city) AS t"),
+      ElementsAre("Lx"));
+}
+
+TEST_P(Fetch, TakesTheNearestCharactersWhenAskedAndCountsTheTextsThatChange) {
+  Column<char[TQSqlTextCapacity(8)]> first;
+  Column<char[TQSqlTextCapacity(8)]> second;
+  Bind(1, SqlBufferType::Text, first);
+  Bind(2, SqlBufferType::Text, second);
+  ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::NearestCharacters, 1));
+  const TQString lodz = Utf8Text("Łódź");
+  Execute("SELECT * FROM (VALUES ('Krak\xF3w', " + lodz + "), (" + lodz + ", 'a'), (NULL, 'b'), (" +
+          Utf8Text("Gdańsk") + ", " + Utf8Text("Москва") + ")) AS t");
+  ASSERT_DOES(cursor_, Fetch(count_));
+  ASSERT_EQ(count_, 4u);
+  EXPECT_EQ(os::ToUtf8(first.values[0]), "Kraków");
+  EXPECT_EQ(os::ToUtf8(first.values[1]), "Lódz");
+  EXPECT_EQ(os::ToUtf8(first.values[3]), "Gdansk");
+  EXPECT_EQ(os::ToUtf8(second.values[3]), "Moskva");
+  EXPECT_THAT(std::span(first.lengths).first(4), ElementsAre(6, 4, kSqlNull, 6));
+  const auto changes = [&](uint16_t column) {
+    int64_t count = -1;
+    int64_t first_row = -1;
+    EXPECT_TRUE(cursor_->ColAttributes2(column, SqlColumnNumber::ChangedTexts, count).IsSuccess());
+    EXPECT_TRUE(cursor_->ColAttributes2(column, SqlColumnNumber::FirstChangedRow, first_row).IsSuccess());
+    return std::pair(count, first_row);
+  };
+  using Changes = std::pair<int64_t, int64_t>;
+  EXPECT_EQ(changes(1), Changes(2, 2));
+  EXPECT_EQ(changes(2), Changes(2, 1));
+
+  Execute("SELECT " + lodz + ", 'a'");
+  EXPECT_EQ(changes(1), Changes(0, 0)) << "a new result starts again";
+}
+
+// Within a block of rows where the database allows it, and else a row at a time.
+TEST_P(Fetch, CutsANearestTextThatOutgrowsItsBufferAndCountsItOnceWhenReadAgain) {
+  Column<char[16]> text;
+  Bind(1, SqlBufferType::Text, text);
+  intptr_t reads_within_blocks = 0;
+  ASSERT_DOES(cursor_, GetOption1(SqlCursorOption::ReadsWithinBlocks, reads_within_blocks));
+  ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::RowsPerFetch, reads_within_blocks ? kBlock : 1));
+  ASSERT_DOES(cursor_, SetOption1(SqlCursorOption::NearestCharacters, 1));
+  const TQString grows = Utf8Text("北京北京");  // 12 bytes, and 17 once they are Latin
+  Execute("SELECT * FROM (VALUES (" + grows + "), ('a'), (" + grows + ")) AS t");
+
+  std::vector<std::string> read;
+  for (uint32_t row = 0; row < 3; ++row) {
+    if (row == 0 || !reads_within_blocks) {
+      EXPECT_TRUE(TQSqlIsDone(cursor_->Fetch(count_))) << ErrorsOf(*cursor_);
+    }
+    const uint32_t in_block = reads_within_blocks ? row : 0;
+    if (text.lengths[in_block] != kSqlCut) continue;
+    EXPECT_STREQ(text.values[in_block], "bei jing bei ji");
+    char whole[32];
+    TQSqlLength length = 0;
+    ASSERT_DOES(cursor_, SetPos(in_block + 1));
+    ASSERT_DOES(cursor_, GetData(1, SqlBufferType::Text, whole, sizeof whole, length));
+    read.emplace_back(whole);
+  }
+  EXPECT_THAT(read, ElementsAre("bei jing bei jing", "bei jing bei jing"));
+  int64_t count = 0;
+  int64_t first_row = 0;
+  ASSERT_DOES(cursor_, ColAttributes2(1, SqlColumnNumber::ChangedTexts, count));
+  ASSERT_DOES(cursor_, ColAttributes2(1, SqlColumnNumber::FirstChangedRow, first_row));
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(first_row, 1);
 }
 
 // Short plain decimals are read in a quicker way than the others. Both must give the double that the library gives.

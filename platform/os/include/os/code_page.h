@@ -20,11 +20,18 @@ struct [[nodiscard]] CodePageText {
 
   // With '?' for every character that the code page lacks, and for every sequence that is not UTF-8.
   std::string text;
-  // Where the first of those starts in the input.
+  // Where the first of those starts in the input, and its code point: negative for bytes that are not UTF-8.
   size_t first_loss = std::string_view::npos;
+  int32_t first_lost_character = -1;
 };
 
 TQ_EXPORT CodePageText FromUtf8(std::string_view utf8);
+
+// Puts the nearest character that the code page has in the place of each one that it lacks: a letter with the marks
+// that follow it as one, then whatever is left written in Latin letters without their accents, by ICU's "Any-Latin;
+// Latin-ASCII". The characters that the code page has stay as they are, so "Łódź" gives "Lódz", "Kraków" stays, and
+// "Москва" gives "Moskva". What has no such form becomes '?', and so does a sequence that is not UTF-8. Any thread.
+TQ_EXPORT std::string FromUtf8Nearest(std::string_view utf8);
 
 using ByteTable = std::array<uint8_t, 256>;
 TQ_EXPORT extern const ByteTable kUpperCase;

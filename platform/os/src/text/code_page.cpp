@@ -1,8 +1,13 @@
 #include "os/code_page.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace tq::os {
@@ -33,6 +38,24 @@ constexpr std::optional<uint8_t> FromUnicode(UChar32 code) {
   const auto found = std::ranges::find(kBlock, code);
   if (found == kBlock.end()) return std::nullopt;
   return kBlockStart + (found - kBlock.begin());
+}
+
+icu::UnicodeSet MakeLackingSet() {
+  icu::UnicodeSet has(0, kBlockStart - 1);
+  has.add(kBlockStart + std::ssize(kBlock), kByteCount - 1);
+  for (const char16_t character : kBlock) has.add(character);
+  return has.complement();
+}
+
+// Null when ICU's data lacks the rules. The filter keeps the characters that the code page has out of its reach.
+std::unique_ptr<icu::Transliterator> MakeTransliterator() {
+  UErrorCode error = U_ZERO_ERROR;
+  std::unique_ptr<icu::Transliterator> transliterator(
+      icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, error));
+  if (U_FAILURE(error)) return nullptr;
+  static const icu::UnicodeSet lacking = MakeLackingSet();
+  transliterator->adoptFilter(lacking.clone());
+  return transliterator;
 }
 
 constexpr ByteTable MakeCaseTable(std::u16string_view from, std::u16string_view to) {
@@ -80,10 +103,30 @@ CodePageText FromUtf8(std::string_view utf8) {
     UChar32 code = 0;
     U8_NEXT(utf8, next, utf8.size(), code);
     const std::optional<uint8_t> byte = FromUnicode(code);
-    if (!byte && result.IsComplete()) result.first_loss = start;
+    if (!byte && result.IsComplete()) {
+      result.first_loss = start;
+      result.first_lost_character = code;
+    }
     result.text += static_cast<char>(byte.value_or(kReplacement));
   }
   return result;
+}
+
+std::string FromUtf8Nearest(std::string_view utf8) {
+  CodePageText converted = FromUtf8(utf8);
+  if (converted.IsComplete()) return std::move(converted.text);
+
+  // ICU's transliterators may not be shared between threads.
+  thread_local const std::unique_ptr<icu::Transliterator> transliterator = MakeTransliterator();
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+  UErrorCode error = U_ZERO_ERROR;
+  if (const icu::Normalizer2* composition = icu::Normalizer2::getNFCInstance(error); U_SUCCESS(error)) {
+    icu::UnicodeString composed = composition->normalize(text, error);
+    if (U_SUCCESS(error)) text = std::move(composed);
+  }
+  if (transliterator) transliterator->transliterate(text);
+  std::string nearest;
+  return FromUtf8(text.toUTF8String(nearest)).text;
 }
 
 int CollateNoCase(std::string_view a, std::string_view b) {

@@ -10,7 +10,8 @@
 // The entry points of a network-layer driver: a library that the SQL manager loads by name. docs/drivers.md says how to
 // write and install one. A driver defines those that it supports, and a call of any other fails.
 //
-// Texts are code page 1252 in both directions; a character that does not fit is an error. Columns, parameters and rows
+// Texts are code page 1252 in both directions; a character that does not fit is an error, of the state
+// kSqlStateLackingCharacter, unless a cursor has SqlCursorOption::NearestCharacters. Columns, parameters and rows
 // count from 1. No exception may leave an entry point, and no password may appear in an error text.
 //
 // Different connections are used by different threads at once. A connection and its cursors are used by one thread at

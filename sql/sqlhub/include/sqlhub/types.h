@@ -111,6 +111,9 @@ enum class SqlCursorOption : uint16_t {
   MaxRows = 2,            // of a result; 0 for all
   QueryTimeOut = 3,       // in seconds; 0 for none
   ReadsWithinBlocks = 4,  // only to be read: 1 when GetData reaches every row of a fetch of several
+  // 0 at first. With 1 each character of a text that code page 1252 lacks comes as the nearest that it has, "Łódź" as
+  // "Lódz", and SqlColumnNumber::ChangedTexts counts the texts that have changed so.
+  NearestCharacters = 5,
 };
 
 enum class SqlCursorTextOption : uint16_t { Name = 1 };
@@ -124,7 +127,21 @@ enum class SqlFree : int32_t {
 };
 
 enum class SqlColumnText : uint16_t { Name = 1, Label, TypeName, Table, Schema, Catalogue };
-enum class SqlColumnNumber : uint16_t { DisplaySize = 1, Precision, Scale, IsUnsigned, IsAutoIncrement };
+enum class SqlColumnNumber : uint16_t {
+  DisplaySize = 1,
+  Precision,
+  Scale,
+  IsUnsigned,
+  IsAutoIncrement,
+  // Of the column's texts that the fetches and reads of this result have brought, those that
+  // SqlCursorOption::NearestCharacters has changed: how many, each counted once, and the row of the first, counted
+  // from 1 (0 for none).
+  ChangedTexts,
+  FirstChangedRow,
+};
+
+// The state of the failure of a text that has a character that code page 1252 lacks.
+inline constexpr char kSqlStateLackingCharacter[] = "22021";
 
 // Receives the variables that a connection defines, usually to put them in a variable server.
 class TQSqlVariableSink {
