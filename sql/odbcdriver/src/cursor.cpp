@@ -9,9 +9,6 @@
 namespace tq::odbc {
 namespace {
 
-constexpr uint16_t kInColumnText = 23129;
-constexpr uint16_t kInCellText = 23123;
-
 SqlDataType ToDataType(SQLSMALLINT type) {
   const bool is_known = (type >= SQL_WLONGVARCHAR && type <= SQL_DOUBLE) || type == SQL_VARCHAR ||
                         (type >= SQL_TYPE_DATE && type <= SQL_TYPE_TIMESTAMP);
@@ -41,7 +38,7 @@ auto InColumn(Cursor& cursor, uint16_t column, auto convert) {
     return convert();
   } catch (Error& error) {
     TQString& text = error.diagnostics.front().text;
-    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, GetLabel(cursor, column), TQString(text));
+    text = kTexts.Format(Text::InColumn, uint32_t{column}, GetLabel(cursor, column), text);
     throw;
   }
 }
@@ -52,8 +49,8 @@ auto InCell(Cursor& cursor, uint16_t column, size_t first_row, const size_t& row
     return convert();
   } catch (Error& error) {
     TQString& text = error.diagnostics.front().text;
-    text.Sprintf(LoadText(kInCellText), static_cast<uint32_t>(first_row + row + 1), uint32_t{column},
-                 GetLabel(cursor, column), TQString(text));
+    text = kTexts.Format(Text::InCell, static_cast<uint32_t>(first_row + row + 1), uint32_t{column},
+                         GetLabel(cursor, column), text);
     throw;
   }
 }
