@@ -35,6 +35,11 @@ if(TQ_COVERAGE)
   add_link_options(--coverage)
 endif()
 
+# The builds that look for faults hold the preconditions of TQ_CHECK (os/check.h); release does not evaluate them.
+if(TQ_SANITIZERS OR TQ_COVERAGE)
+  add_compile_definitions(TQ_CHECKS)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})

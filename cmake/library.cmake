@@ -45,6 +45,7 @@ set(TQ_EXTERNAL_TIERS 0 2 6)
 # only what lies there too. tq_check_tiers, at the end of the configuration, holds every declaration to these rules.
 function(tq_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PLUGIN" "TIER" "SOURCES;LINKS;EXTERNAL;DATA")
+  _tq_refuse_unknown_arguments(tq_add_library ${name} "${arg_UNPARSED_ARGUMENTS}" TIER PLUGIN SOURCES LINKS EXTERNAL DATA)
   list(LENGTH TQ_TIER_TITLES tiers)
   math(EXPR top "${tiers} - 1")
   if(NOT arg_TIER MATCHES "^[0-9]+$")

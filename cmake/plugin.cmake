@@ -14,6 +14,7 @@ set(TQ_PLUGIN_DESTINATION lib/tqkernel)
 #   DATA     relative to the calling folder
 function(tq_add_plugin name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS;DATA")
+  _tq_refuse_unknown_arguments(tq_add_plugin ${name} "${arg_UNPARSED_ARGUMENTS}" SOURCES LINKS DATA)
   if(NOT arg_SOURCES)
     message(FATAL_ERROR "The plug-in ${name} has no SOURCES")
   endif()
@@ -24,6 +25,17 @@ function(tq_add_plugin name)
     set_property(TARGET ${name} APPEND PROPERTY INSTALL_RPATH ${TQKernel_LIBRARY_DIR})
   endif()
   _tq_install_data(${CMAKE_CURRENT_SOURCE_DIR} ${arg_DATA})
+endfunction()
+
+# Stops the configuration at the first argument that cmake_parse_arguments left unparsed, such as a misspelt keyword,
+# which would otherwise be dropped without a word. The arguments after the unparsed ones are the keywords it takes.
+function(_tq_refuse_unknown_arguments function name unparsed)
+  if(unparsed)
+    list(GET unparsed 0 unknown)
+    list(JOIN ARGN ", " keywords)
+    message(FATAL_ERROR "${function}(${name}) does not take ${unknown}: its keywords are ${keywords}, and every other "
+                        "argument follows one of them")
+  endif()
 endfunction()
 
 # The library itself, as every plug-in is built: only what is declared TQ_EXPORT, such as the entry points that the

@@ -2,24 +2,9 @@
 
 #include <utility>
 
-#include "corekit/resource_file.h"
-#include "utilkit/resource_string.h"
 #include "widgetkit/message.h"
 
 namespace tq {
-namespace {
-
-constexpr const char* kComponent = "dac";
-
-}  // namespace
-
-Component::Component() { TQLoadComponent(kComponent, file_, catalogue_); }
-
-Component::~Component() { TQUnloadComponent(file_, catalogue_); }
-
-std::string LoadText(Text text) {
-  return std::string(TQLoadResourceString(static_cast<uint16_t>(text), kComponent).View());
-}
 
 void SetCaptions(widgets::Window& dialog, Text title, std::initializer_list<Caption> captions) {
   dialog.SetTitle(LoadText(title));

@@ -4,11 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "corekit/string.h"
+#include "corekit/resource_file.h"
+#include "utilkit/library_texts.h"
 #include "widgetkit/control.h"
-
-class TQFirst;
-class TQResourceFile;
 
 namespace tq {
 
@@ -47,28 +45,17 @@ enum class Text : uint16_t {
   CannotSave,
 };
 
+inline constexpr char kComponentName[] = "dac";
+inline constexpr TQLibraryTexts<Text> kTexts{kComponentName};
+
 // While it lives, the texts are those of the current language. When they are missing it tells the user so.
-class Component {
- public:
-  Component();
-  Component(const Component&) = delete;
-  Component& operator=(const Component&) = delete;
-  ~Component();
-
-  bool IsLoaded() const { return catalogue_ != nullptr; }
-
- private:
-  TQResourceFile* file_ = nullptr;
-  TQFirst* catalogue_ = nullptr;
+struct Component : TQLoadedComponent {
+  Component() : TQLoadedComponent(kComponentName) {}
 };
 
-std::string LoadText(Text text);
+inline std::string LoadText(Text text) { return kTexts.LoadForWindow(text); }
 
-std::string FormatText(Text format, const auto&... arguments) {
-  TQString text;
-  text.Sprintf(LoadText(format).c_str(), arguments...);
-  return std::string(text.View());
-}
+std::string FormatText(Text format, const auto&... arguments) { return kTexts.FormatForWindow(format, arguments...); }
 
 struct Caption {
   widgets::Control& control;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "corekit/string.h"
-#include "utilkit/resource_string.h"
+#include "utilkit/library_texts.h"
 
 namespace tq::providers {
 
@@ -21,11 +21,9 @@ enum class Text : uint16_t {
   AnswersDoNotFit,
 };
 
-inline TQString LoadText(Text id, const TQString& subject = {}) {
-  TQString text;
-  text.Sprintf(TQLoadResourceString(static_cast<uint16_t>(id), "providermsgs"), subject);
-  return text;
-}
+inline constexpr TQLibraryTexts<Text> kTexts{"providermsgs"};
+
+inline TQString LoadText(Text id, const TQString& subject = {}) { return kTexts.Format(id, subject); }
 
 // What the last operation of a connection or a cursor has left to say, a message a line, and the state of the first.
 TQString TakeErrors(auto& source, TQString* first_state = nullptr) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "corekit/resource_file.h"
-#include "os/string_table.h"
+#include "utilkit/library_texts.h"
 
 namespace tq::universes {
 
@@ -27,24 +27,18 @@ enum class Text : uint16_t {
   NoUniverse = 15732,
 };
 
-// Keeps the component loaded while it lives.
+inline constexpr char kComponentName[] = "unvman";
+inline constexpr TQLibraryTexts<Text> kTexts{kComponentName};
+
+// Keeps the component loaded while it lives, so that its texts are those of the current language.
 class Texts {
  public:
-  Texts() { TQLoadComponent("unvman", file_, component_); }
-  Texts(const Texts&) = delete;
-  Texts& operator=(const Texts&) = delete;
-  ~Texts() { TQUnloadComponent(file_, component_); }
+  bool IsLoaded() const { return component_.IsLoaded(); }
 
-  bool IsLoaded() const { return component_ != nullptr; }
-
-  // The component must be loaded.
-  std::string operator[](Text text) const {
-    return file_->GetModule()->GetHandle()->Find(static_cast<uint16_t>(text)).value_or("");
-  }
+  std::string operator[](Text text) const { return kTexts.LoadForWindow(text); }
 
  private:
-  TQResourceFile* file_ = nullptr;
-  TQFirst* component_ = nullptr;
+  TQLoadedComponent component_{kComponentName};
 };
 
 }  // namespace tq::universes

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "utilkit/resource_string.h"
+#include "corekit/string.h"
+#include "utilkit/library_texts.h"
 
 namespace tq::lov {
 
@@ -21,10 +22,8 @@ enum class Text : uint16_t {
   Damaged = 15411,     // takes the path
 };
 
-inline std::string LoadText(Text id, const TQString& subject = {}) {
-  TQString text;
-  text.Sprintf(TQLoadResourceString(static_cast<uint16_t>(id), "valuelist"), subject);
-  return std::string(text.View());
-}
+inline constexpr TQLibraryTexts<Text> kTexts{"valuelist"};
+
+inline std::string LoadText(Text id, const TQString& subject = {}) { return kTexts.FormatForWindow(id, subject); }
 
 }  // namespace tq::lov

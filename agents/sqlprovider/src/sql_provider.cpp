@@ -12,7 +12,7 @@
 #include "cubestore/store.h"
 #include "providermsgs/sql_session.h"
 #include "repodefs/rdbms_connect.h"
-#include "utilkit/resource_string.h"
+#include "utilkit/library_texts.h"
 #include "widgetkit/controls.h"
 #include "widgetkit/dialog.h"
 #include "widgetkit/feedback.h"
@@ -31,11 +31,9 @@ enum Parameter : size_t { kUniverse = 1, kOlderDocument, kEditFirst, kObjectId }
 
 enum class Text : uint16_t { Title = 24150, OnlyQueries, Damaged, NoUniverse, NoObject };
 
-TQString LoadText(Text id, const TQString& subject = {}) {
-  TQString text;
-  text.Sprintf(TQLoadResourceString(static_cast<uint16_t>(id), "sqlprovider"), subject);
-  return text;
-}
+constexpr TQLibraryTexts<Text> kTexts{"sqlprovider"};
+
+TQString LoadText(Text id, const TQString& subject = {}) { return kTexts.Format(id, subject); }
 
 template <class T>
 std::optional<T> FindParameter(const TQProviderLink& link, Parameter place) {

@@ -8,6 +8,7 @@
 
 #include "corekit/first.h"
 #include "corekit/string.h"
+#include "os/check.h"
 #include "os/large_memory.h"
 
 // A growable array. New elements are zero, null or empty, and it never deletes what they point to. Indexes are not
@@ -75,7 +76,9 @@ class TQArray : public TQFirst {
     return count;
   }
 
+  // The elements removed must all be there.
   void RemoveAt(int32_t index, int32_t count = 1) {
+    TQ_CHECK(index >= 0 && count >= 0 && count <= GetSize() - index, "removes elements that are not there");
     const auto first = elements_.begin() + index;
     elements_.erase(first, first + count);
   }

@@ -37,7 +37,7 @@ class TQ_EXPORT TQArray2DLPVoid : public TQFirst {
 
  private:
   void* GetFirstCell() const { return rows_.IsEmpty() ? nullptr : rows_[0].GetAtOrNull(0); }
-  // Copies as much of the source as fits, with its first cell at (top, left).
+  // Copies as much of the source as fits, with its first cell at (top, left), neither of them negative.
   void Paste(int32_t top, int32_t left, const TQArray2DLPVoid& source);
 
   TQArray<TQArrayLPVoid> rows_;

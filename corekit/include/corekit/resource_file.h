@@ -59,6 +59,22 @@ TQ_EXPORT TQResourceFile* TQ_OpenResourceFile(const TQString& base_name, std::st
 TQ_EXPORT TQSuccess TQLoadComponent(const TQString& base_name, TQResourceFile*& resource_file, TQFirst*& component);
 // Deletes both and clears the pointers.
 TQ_EXPORT void TQUnloadComponent(TQResourceFile*& resource_file, TQFirst*& component);
+
+// Keeps a component loaded by TQLoadComponent while it lives, so that its texts in the current language are found
+// before the shipped ones. When it cannot be loaded the user has been told why, and it is not loaded.
+class TQLoadedComponent {
+ public:
+  explicit TQLoadedComponent(const TQString& base_name) { TQLoadComponent(base_name, resource_file_, component_); }
+  TQLoadedComponent(const TQLoadedComponent&) = delete;
+  TQLoadedComponent& operator=(const TQLoadedComponent&) = delete;
+  ~TQLoadedComponent() { TQUnloadComponent(resource_file_, component_); }
+
+  bool IsLoaded() const { return component_ != nullptr; }
+
+ private:
+  TQResourceFile* resource_file_ = nullptr;
+  TQFirst* component_ = nullptr;
+};
 // Loads a component that stays until the library stops. A missing file shows one box.
 TQ_EXPORT TQSuccess TQOpenComponentResources(const TQString& base_name);
 

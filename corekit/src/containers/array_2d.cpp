@@ -1,5 +1,7 @@
 #include "corekit/array_2d.h"
 
+#include "os/check.h"
+
 TQ_DEFINE_CLASS(TQArray2DLPVoid, TQFirst);
 
 void TQArray2DLPVoid::SetRowCount(int32_t count, int32_t) {
@@ -61,6 +63,7 @@ void TQArray2DLPVoid::RemoveAll() {
 }
 
 void TQArray2DLPVoid::Paste(int32_t top, int32_t left, const TQArray2DLPVoid& source) {
+  TQ_CHECK(top >= 0 && left >= 0, "pastes before the first row or column");
   const int32_t height = std::min(source.GetRowCount(), GetRowCount() - top);
   const int32_t width = std::min(source.column_count_, column_count_ - left);
   for (int32_t row = 0; row < height; ++row) {

@@ -142,6 +142,19 @@ TEST_F(Component, IsFoundInThePluginFoldersAfterTheLanguagesOwn) {
   EXPECT_EQ(boxes_.shown.size(), shown);
 }
 
+TEST_F(Component, IsLoadedWhileItsHolderLives) {
+  {
+    const TQLoadedComponent sample("sample");
+    EXPECT_TRUE(sample.IsLoaded());
+    EXPECT_EQ(StringTable::FindInAny(5), "five");
+  }
+  EXPECT_EQ(StringTable::FindInAny(5), std::nullopt);
+  EXPECT_TRUE(TQGetResourceFileList()->IsEmpty());
+
+  EXPECT_FALSE(TQLoadedComponent("gone").IsLoaded());
+  EXPECT_EQ(boxes_.shown.size(), 2U);
+}
+
 TEST_F(Component, AResourceFileOpensOnceAndNeedsAResetAfterAFailure) {
   TQResourceFile file(*TQGetCurrLangDirectory(), "sampleuk");
   EXPECT_FALSE(file.Close().IsSuccess());

@@ -12,11 +12,6 @@
 namespace tq::odbc {
 namespace {
 
-constexpr uint16_t kInColumnText = 23129;
-constexpr uint16_t kInCellText = 23123;
-constexpr uint16_t kReplaceAdvice = 23121;
-constexpr uint16_t kCodePointOnly = 23122;
-
 SqlDataType ToDataType(SQLSMALLINT type) {
   const bool is_known = (type >= SQL_WLONGVARCHAR && type <= SQL_DOUBLE) || type == SQL_VARCHAR ||
                         (type >= SQL_TYPE_DATE && type <= SQL_TYPE_TIMESTAMP);
@@ -51,9 +46,9 @@ void AdviseReplace(Cursor& cursor, uint16_t column, LackingCharacter& error) {
     nearest.Replace("'", "''");
     const TQString call = "REPLACE(" + GetLabel(cursor, column) + ", " + function + "(" +
                           TQString(std::to_string(error.character)) + "), '" + nearest + "')";
-    advice.Sprintf(LoadText(kReplaceAdvice), code_point, call);
+    advice = kTexts.Format(Text::ReplaceAdvice, code_point, call);
   } else {
-    advice.Sprintf(LoadText(kCodePointOnly), code_point);
+    advice = kTexts.Format(Text::CodePointOnly, code_point);
   }
   error.diagnostics.front().text += ' ' + advice;
 }
@@ -64,9 +59,9 @@ void NamePlace(Cursor& cursor, uint16_t column, std::optional<size_t> row, Error
   TQString& text = error.diagnostics.front().text;
   const TQString label = GetLabel(cursor, column);
   if (row) {
-    text.Sprintf(LoadText(kInCellText), static_cast<uint32_t>(*row + 1), uint32_t{column}, label, TQString(text));
+    text = kTexts.Format(Text::InCell, static_cast<uint32_t>(*row + 1), uint32_t{column}, label, text);
   } else {
-    text.Sprintf(LoadText(kInColumnText), uint32_t{column}, label, TQString(text));
+    text = kTexts.Format(Text::InColumn, uint32_t{column}, label, text);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "corekit/string.h"
+#include "utilkit/library_texts.h"
 
 namespace tq::odbc {
 
@@ -22,35 +23,71 @@ struct Error {
   Diagnostics diagnostics;
 };
 
+// The numbers in odbcdriver.strings.
+enum class Text : uint16_t {
+  // What the driver has to say itself, in the order of the problems below.
+  NotConnected = 23100,
+  AlreadyConnected,
+  NoDatabaseNamed,
+  SeparatorInValue,
+  CursorNotOpen,
+  BadArgument,
+  NotSupported,
+  InTransaction,
+  NoMemory,
+  NoSuchColumn,
+  NoSuchRow,
+  OutsideCodePage,
+  NotANumber,
+  NumberDoesNotFit,
+  NotADate,
+  TextTooLong,
+  NulInText,
+  CannotQuote,
+  Unexplained,
+  ArchiveFailed,
+  Cancelled,
+  // How a query could do without a character that the code page lacks: with a function that makes it, or without.
+  ReplaceAdvice,
+  CodePointOnly,
+
+  // Where a value could not be converted, before the reason.
+  InCell = 23123,
+  InColumn = 23129,
+
+  // The set-up dialog.
+  NameTaken = 23130,
+};
+
+inline constexpr TQLibraryTexts<Text> kTexts{"odbcdriver"};
+
 // What the driver has to say itself.
 struct Problem {
   const char* state;
-  uint16_t text_id;
+  Text text;
 };
 
-inline constexpr Problem kNotConnected{"08003", 23100};
-inline constexpr Problem kAlreadyConnected{"08002", 23101};
-inline constexpr Problem kNoDatabaseNamed{"08001", 23102};
-inline constexpr Problem kSeparatorInValue{"08001", 23103};
-inline constexpr Problem kCursorNotOpen{"24000", 23104};
-inline constexpr Problem kBadArgument{"HY024", 23105};
-inline constexpr Problem kNotSupported{"HYC00", 23106};
-inline constexpr Problem kInTransaction{"HY011", 23107};
-inline constexpr Problem kNoMemory{"HY001", 23108};
-inline constexpr Problem kNoSuchColumn{"07009", 23109};
-inline constexpr Problem kNoSuchRow{"HY107", 23110};
-inline constexpr Problem kOutsideCodePage{"22021", 23111};
-inline constexpr Problem kNotANumber{"22018", 23112};
-inline constexpr Problem kNumberDoesNotFit{"22003", 23113};
-inline constexpr Problem kNotADate{"22007", 23114};
-inline constexpr Problem kTextTooLong{"22001", 23115};
-inline constexpr Problem kNulInText{"22024", 23116};
-inline constexpr Problem kCannotQuote{"22025", 23117};
-inline constexpr Problem kUnexplained{"HY000", 23118};
-inline constexpr Problem kArchiveFailed{"HY000", 23119};
-inline constexpr Problem kCancelled{"HY008", 23120};
-
-TQString LoadText(uint16_t id);
+inline constexpr Problem kNotConnected{"08003", Text::NotConnected};
+inline constexpr Problem kAlreadyConnected{"08002", Text::AlreadyConnected};
+inline constexpr Problem kNoDatabaseNamed{"08001", Text::NoDatabaseNamed};
+inline constexpr Problem kSeparatorInValue{"08001", Text::SeparatorInValue};
+inline constexpr Problem kCursorNotOpen{"24000", Text::CursorNotOpen};
+inline constexpr Problem kBadArgument{"HY024", Text::BadArgument};
+inline constexpr Problem kNotSupported{"HYC00", Text::NotSupported};
+inline constexpr Problem kInTransaction{"HY011", Text::InTransaction};
+inline constexpr Problem kNoMemory{"HY001", Text::NoMemory};
+inline constexpr Problem kNoSuchColumn{"07009", Text::NoSuchColumn};
+inline constexpr Problem kNoSuchRow{"HY107", Text::NoSuchRow};
+inline constexpr Problem kOutsideCodePage{"22021", Text::OutsideCodePage};
+inline constexpr Problem kNotANumber{"22018", Text::NotANumber};
+inline constexpr Problem kNumberDoesNotFit{"22003", Text::NumberDoesNotFit};
+inline constexpr Problem kNotADate{"22007", Text::NotADate};
+inline constexpr Problem kTextTooLong{"22001", Text::TextTooLong};
+inline constexpr Problem kNulInText{"22024", Text::NulInText};
+inline constexpr Problem kCannotQuote{"22025", Text::CannotQuote};
+inline constexpr Problem kUnexplained{"HY000", Text::Unexplained};
+inline constexpr Problem kArchiveFailed{"HY000", Text::ArchiveFailed};
+inline constexpr Problem kCancelled{"HY008", Text::Cancelled};
 
 // The detail takes the place of "%s" in the problem's text.
 Diagnostic Describe(const Problem& problem, std::string_view detail = {});

@@ -16,7 +16,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr uint16_t kNameTakenText = 23130;
 constexpr uint16_t kAnyLevel = 0;
 
 enum : ControlId {
@@ -139,9 +138,10 @@ class SetupDialog : public Dialog {
   bool OnEvent(const Event& event) override {
     UpdateAvailability();
     if (!event.IsClickOn(kOkButton) || IsNameFree()) return false;
-    TQString text;
-    text.Sprintf(LoadText(kNameTakenText), TrimmedText(name_));
-    ShowMessage({.title = GetTitle(), .text = std::string(text.View()), .icon = MessageIcon::Warning, .parent = this});
+    ShowMessage({.title = GetTitle(),
+                 .text = kTexts.FormatForWindow(Text::NameTaken, TrimmedText(name_)),
+                 .icon = MessageIcon::Warning,
+                 .parent = this});
     name_.Focus();
     return true;
   }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "utilkit/resource_string.h"
+#include "corekit/string.h"
+#include "utilkit/library_texts.h"
 
 namespace tq {
 
@@ -79,7 +80,9 @@ enum class Text : uint16_t {
   ExecForeignKeys = 22989,
 };
 
-inline TQString LoadText(Text text) { return TQLoadResourceString(static_cast<uint16_t>(text)); }
-inline std::string LoadWindowText(Text text) { return std::string(LoadText(text).View()); }
+inline constexpr TQLibraryTexts<Text> kTexts{"sqlhub"};
+
+inline TQString LoadText(Text text) { return kTexts.Load(text); }
+inline std::string LoadWindowText(Text text) { return kTexts.LoadForWindow(text); }
 
 }  // namespace tq

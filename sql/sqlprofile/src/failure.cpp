@@ -1,15 +1,14 @@
 #include "failure.h"
 
 #include "corekit/trace.h"
-#include "utilkit/resource_string.h"
+#include "utilkit/library_texts.h"
 
 namespace tq {
 
 TQSuccess ReportMissing(Missing what, const TQString& names) {
   constexpr TQTraceChannel kConfigurationTrace{TraceModule::SqlHub, 4, 0};
-  if (kConfigurationTrace.IsOn()) {
-    kConfigurationTrace.Trace(TQLoadResourceString(static_cast<uint16_t>(what), "sqlprofile") + names);
-  }
+  constexpr TQLibraryTexts<Missing> kTexts{"sqlprofile"};
+  if (kConfigurationTrace.IsOn()) kConfigurationTrace.Trace(kTexts.Load(what) + names);
   return TQSuccess::Failure();
 }
 

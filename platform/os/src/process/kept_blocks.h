@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <mutex>
 
+#include "os/check.h"
+
 namespace tq::os {
 
 // Freed blocks of mapped memory, each kept with its mapped size for the next block of exactly that size. A block goes
@@ -94,6 +96,7 @@ class KeptBlocks {
   }
 
   Block Remove(size_t i) {
+    TQ_CHECK(i < count_);
     const Block block = blocks_[i];
     std::copy(blocks_.begin() + static_cast<ptrdiff_t>(i) + 1, blocks_.begin() + static_cast<ptrdiff_t>(count_),
               blocks_.begin() + static_cast<ptrdiff_t>(i));
