@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <string>
 
 #include "corekit/allocation.h"
 #include "corekit/c_string.h"
@@ -18,6 +20,10 @@ constexpr uint8_t kMaxReferences = 254;
 size_t ClipLength(size_t length) { return std::min<size_t>(length, TQString::kMaxLength); }
 
 int Sign(int order) { return (order > 0) - (order < 0); }
+
+bool LiesIn(std::string_view part, const char* block, size_t size) {
+  return std::less_equal()(block, part.data()) && std::less()(part.data(), block + size);
+}
 
 TQString Join(TQTextView first, TQTextView second) {
   TQString joined;
@@ -155,7 +161,21 @@ TQString& TQString::operator+=(TQTextView text) {
   return *this;
 }
 
-void TQString::Concat(TQTextView first, TQTextView second) { Reallocate(first.size() + second.size(), first, second); }
+// Joins in place only while the block keeps room to spare; the copy of a shared block keeps its capacity.
+void TQString::Concat(TQTextView first, TQTextView second) {
+  const size_t length = ClipLength(first.size() + second.size());
+  if (length == 0) return Empty();
+  if (length >= GetCapacity()) return Reallocate(length, first, second);
+  if (IsShared()) return Reallocate(GetCapacity(), first, second);
+  second = second.substr(0, length - first.size());
+  char* text = Text();
+  // The second text lands behind the first one's place, where a first text taken from this block may lie.
+  std::string first_copy;
+  if (!first.empty() && first.data() != text && LiesIn(first, text, GetCapacity())) first = first_copy.assign(first);
+  TQMemMove(text + first.size(), second.data(), second.size());
+  TQMemMove(text, first.data(), first.size());
+  SetLength(length);
+}
 
 TQString operator+(const TQString& first, const TQString& second) { return Join(first, second); }
 TQString operator+(const TQString& first, const char* second) { return Join(first, second); }
