@@ -204,6 +204,7 @@ TQSuccess _TQFrame::AppendRows(const TQRowBlock& block) {
   return TQSuccess::Ok();
 }
 
+// A later success must not hide a target that was left unfilled.
 TQSuccess _TQFrame::GetRowValues(int32_t row, const TQRowFetch& fetch) const {
   TQSuccess answer = TQSuccess::If(!fetch.entries.empty());
   for (const TQRowTarget& entry : fetch.entries) {
