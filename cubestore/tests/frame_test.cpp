@@ -179,19 +179,28 @@ TEST(FrameTexts, EndAtTheirFirstNulOrFillTheirField) {
   }
 }
 
-TEST_F(FrameTest, FetchesEveryCellAndAnswersTheFirstFailure) {
+TEST_F(FrameTest, FetchesEveryCellAndAnswersForTheLastEntry) {
   Column("F", "a").SetValue(1, ValueError::Overflow);
   double number = 0;
   TQString text;
   const TQRowTarget entries[] = {{&Column("F", "a"), Double, &number}, {&Column("F", "s"), String, &text}};
   EXPECT_TRUE(frame_.GetRowValues(0, {entries}));
   EXPECT_EQ(number, 3);
-  EXPECT_EQ(frame_.GetRowValues(1, {entries}).GetErrorCode(), 13);
+  // The number's failure in row 1 is not kept: the text, fetched after it, answers.
+  EXPECT_TRUE(frame_.GetRowValues(1, {entries}));
   EXPECT_EQ(text.View(), "y");
+  const TQRowTarget text_last_fails[] = {{&Column("F", "s"), String, &text}, {&Column("F", "a"), Double, &number}};
+  EXPECT_EQ(frame_.GetRowValues(1, {text_last_fails}).GetErrorCode(), 13);
 
   const TQRowTarget blob[] = {{&Column("F", "s"), Blob, &text}};
   EXPECT_EQ(frame_.GetRowValues(0, {blob}).GetErrorCode(), 11);
-  EXPECT_FALSE(frame_.GetRowValues(0, {}));
+  const TQRowTarget blob_then_text[] = {{&Column("F", "s"), Blob, &text}, {&Column("F", "s"), String, &text}};
+  EXPECT_TRUE(frame_.GetRowValues(0, {blob_then_text}));
+  const TQRowTarget text_then_blob[] = {{&Column("F", "s"), String, &text}, {&Column("F", "s"), Blob, &text}};
+  EXPECT_EQ(frame_.GetRowValues(0, {text_then_blob}).GetErrorCode(), 11);
+  const TQSuccess none = frame_.GetRowValues(0, {});
+  EXPECT_FALSE(none);
+  EXPECT_EQ(none.GetErrorCode(), 0);
 }
 
 TEST_F(FrameTest, RefreshesItsSourcesFirstAndFailsWithThem) {

@@ -98,6 +98,28 @@ TEST_F(ConnectionDialogs, ButtonsFollowTheSelectionAndReadOnlyEntriesAreRefusedO
   EXPECT_EQ(Stored(), "S1:locked=old P1:a=old P2:b=old");
 }
 
+TEST_F(ConnectionDialogs, AnEntryWithoutAccessIsTreatedAsReadOnly) {
+  Store(Personal, "a");
+  Store(Personal, "b");
+  TQConnectionList list(&client_);
+  list.Open();
+  for (TQFirst* element : list.GetEntries()) {
+    auto& entry = dynamic_cast<TQConnectEntry&>(*element);
+    if (entry.GetLogName() == "b") entry.SetAccess(ConnectionAccess::None);
+  }
+  user_.ExpectDialog([&](DialogDriver& dialog) {
+    dialog.Select(kList, {"a"});
+    EXPECT_EQ(Buttons(dialog), "NEDT");
+    dialog.Select(kList, {"b"});
+    EXPECT_EQ(Buttons(dialog), "Nedt");
+    Edit(dialog, "b", Personal, "changed");
+    dialog.ClickOk();
+  });
+  TQConnectionListDialog(nullptr, client_, nullptr, nullptr, &list.GetEntries()).DoModal();
+  EXPECT_EQ(user_.GetMessageTexts(), Strings{Text(16826)});
+  EXPECT_EQ(Summary(list.GetEntries()), "P1:a=old P2:b=old");
+}
+
 TEST_F(ConnectionDialogs, WithoutTheRightOrAnyPlaceToStoreOnlyTestIsLeft) {
   Store(Shared, "a");
   Store(Personal, "b");

@@ -90,8 +90,8 @@ TEST_F(Options, AppliesTheBuiltInOptionsInAnySpelling) {
 }
 
 TEST_F(Options, LeavesOptionArgumentsAsTheyStand) {
-  ASSERT_TRUE(Parse("-pass -Pair -user -Blind -vars /data/V.txt /PAIR -User /X"));
-  EXPECT_EQ(parameters_.GetPass().View(), "-Pair");
+  ASSERT_TRUE(Parse("-pass /Other -user -Blind -vars /data/V.txt /PAIR -User /X"));
+  EXPECT_EQ(parameters_.GetPass().View(), "/Other");
   EXPECT_EQ(parameters_.GetUser().View(), "-Blind");
   EXPECT_EQ(parameters_.GetVarsFile()->FullPath().View(), "/data/V.txt");
   EXPECT_THAT(host_calls_, ElementsAre(Words{"-User", "/X"}));
@@ -104,6 +104,13 @@ TEST_F(Options, TheHostComesFirstAndGetsWhatIsLeft) {
   EXPECT_THAT(host_calls_, ElementsAre(Words{}));
   EXPECT_THAT(Arguments(), ElementsAre("Report", "/Data/File", "-other"));
   EXPECT_THAT(default_calls_, ElementsAre(Arguments()));
+}
+
+TEST_F(Options, TheHostReadsEvenWhatFollowsABuiltInOption) {
+  ASSERT_TRUE(Parse("-user -Once Bob"));
+  EXPECT_THAT(host_calls_, ElementsAre(Words{}));
+  EXPECT_EQ(parameters_.GetUser().View(), "Bob");
+  EXPECT_FALSE(parameters_.IsOnce());
 }
 
 TEST_F(Options, AMissingArgumentFailsAndKeepsTheList) {

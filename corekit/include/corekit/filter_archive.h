@@ -4,8 +4,8 @@
 
 #include "corekit/archive.h"
 
-// Archives that pass every operation on to another one, and then take its state. Unless that archive is borrowed,
-// they delete it.
+// Archives that pass every operation on to another one, and then take its state; raw bytes only give its result, so a
+// caller who reads or writes them checks that. Unless that archive is borrowed, they delete it.
 
 class TQ_EXPORT TQFilterInArchive : public TQInArchive {
  public:

@@ -96,6 +96,7 @@ class TQ_EXPORT TQString {
 
   TQString& operator+=(TQTextView text);
   TQString& operator+=(char c) { return *this += std::string_view(&c, 1); }
+  // Becomes both texts joined, in its own block only while that keeps room to spare beyond them.
   void Concat(TQTextView first, TQTextView second);
 
   // Parts: as a new string, written into an existing one, or as a window on this one.

@@ -5,10 +5,9 @@ void TQFilterInArchive::Fail() {
   SetState(kFailed);
 }
 
+// Raw bytes report through their result alone; a typed value read after them shows the source's state.
 TQSuccess TQFilterInArchive::Read(void* buffer, uint32_t count) {
-  const TQSuccess result = count == 0 ? TQSuccess::Ok() : source_.Read(buffer, count);
-  SetState(source_.GetState());
-  return result;
+  return count == 0 ? TQSuccess::Ok() : source_.Read(buffer, count);
 }
 
 void TQFilterOutArchive::Fail() {
@@ -17,7 +16,5 @@ void TQFilterOutArchive::Fail() {
 }
 
 TQSuccess TQFilterOutArchive::Write(const void* data, uint32_t count) {
-  const TQSuccess result = count == 0 ? TQSuccess::Ok() : target_.Write(data, count);
-  SetState(target_.GetState());
-  return result;
+  return count == 0 ? TQSuccess::Ok() : target_.Write(data, count);
 }

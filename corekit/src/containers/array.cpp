@@ -51,12 +51,12 @@ void TQArrayTQString::Save(TQArchiveWriter& archive) const {
     if (i + kFetchDistance < texts.size()) __builtin_prefetch(static_cast<const char*>(texts[i + kFetchDistance]));
     const uint16_t length = texts[i].GetLength();
     if (sizeof length + length > kTextBlockSize - filled) {
-      if (!archive.Write(block.get(), static_cast<uint32_t>(filled))) return;
+      if (!archive.Write(block.get(), static_cast<uint32_t>(filled))) return archive.Fail();
       filled = 0;
     }
     std::memcpy(block.get() + filled, &length, sizeof length);
     CopyText(block.get() + filled + sizeof length, texts[i].View().data(), length);
     filled += sizeof length + length;
   }
-  archive.Write(block.get(), static_cast<uint32_t>(filled));
+  if (!archive.Write(block.get(), static_cast<uint32_t>(filled))) archive.Fail();
 }

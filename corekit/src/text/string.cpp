@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <string>
 
 #include "corekit/allocation.h"
 #include "corekit/c_string.h"
@@ -21,6 +23,10 @@ size_t ClipLength(size_t length) { return std::min<size_t>(length, TQString::kMa
 int Sign(int order) { return (order > 0) - (order < 0); }
 
 bool IsSecretSource(const TQTextView& text) { return text.GetSource() && text.GetSource()->IsSecret(); }
+
+bool LiesIn(std::string_view part, const char* block, size_t size) {
+  return std::less_equal()(block, part.data()) && std::less()(part.data(), block + size);
+}
 
 TQString Join(TQTextView first, TQTextView second) {
   TQString joined;
@@ -167,9 +173,26 @@ TQString& TQString::operator+=(TQTextView text) {
   return *this;
 }
 
+// Joins in place only while the block keeps room to spare; the copy of a shared block keeps its capacity.
 void TQString::Concat(TQTextView first, TQTextView second) {
   const bool is_secret = IsSecretSource(first) || IsSecretSource(second);
-  Reallocate(first.size() + second.size(), first, second);
+  const size_t length = ClipLength(first.size() + second.size());
+  if (length == 0) return Empty();
+  if (length >= GetCapacity()) {
+    Reallocate(length, first, second);
+  } else if (IsShared()) {
+    Reallocate(GetCapacity(), first, second);
+  } else {
+    second = second.substr(0, length - first.size());
+    char* text = Text();
+    // The second text lands behind the first one's place, where a first text taken from this block may lie.
+    std::string first_copy;
+    if (!first.empty() && first.data() != text && LiesIn(first, text, GetCapacity())) first = first_copy.assign(first);
+    TQMemMove(text + first.size(), second.data(), second.size());
+    TQMemMove(text, first.data(), first.size());
+    SetLength(length);
+    if (is_secret) tq::os::WipeBytes(first_copy.data(), first_copy.size());
+  }
   if (is_secret) MarkSecret();
 }
 

@@ -115,11 +115,23 @@ TEST(Archive, TakesNoMemoryForABufferThatIsNotThere) {
   EXPECT_EQ(block.GetSize(), 0u);
 }
 
-TEST(FilterArchive, ShowsAFailedRawReadAndKeepsAReportedFailure) {
+// Raw bytes answer for themselves, and the source's state shows with the next value.
+TEST(FilterArchive, TakesTheStateWithValuesButNotWithRawBytes) {
   char bytes[4];
   MemoryReader too_short("ab");
   EXPECT_FALSE(too_short.archive.Read(bytes, 4));
+  EXPECT_TRUE(too_short.medium.HasFailed());
+  EXPECT_TRUE(too_short.archive.Read(bytes, 0));
+  EXPECT_FALSE(too_short.archive.HasFailed());
+  too_short.archive >> bytes[0];
   EXPECT_TRUE(too_short.archive.HasFailed());
+
+  TQDiscardOutArchive refusing;
+  refusing.Fail();
+  TQArchiveWriter writer(&refusing, 0);
+  EXPECT_FALSE(writer.Write("ab", 2));
+  EXPECT_TRUE(writer.Write("ab", 0));
+  EXPECT_FALSE(writer.HasFailed());
 
   MemoryReader sound("abcd");
   sound.archive.Fail();

@@ -7,6 +7,7 @@
 #include "corekit/array_2d.h"
 #include "corekit/list.h"
 #include "corekit/map.h"
+#include "corekit/null_archive.h"
 #include "corekit/record_array.h"
 #include "support/streams.h"
 
@@ -95,6 +96,15 @@ TEST(StoredContainers, AnArrayOfTextsIsStoredAsAListOfThem) {
   TQArrayTQString restored;
   ASSERT_TRUE(RestoreFrom(saved, restored));
   EXPECT_TRUE(std::ranges::equal(restored, array));
+}
+
+TEST(StoredContainers, AnArrayOfTextsThatCannotBeWrittenFailsItsArchive) {
+  TQArrayTQString array;
+  array.Add("text");
+  TQDiscardOutArchive refusing;
+  TQArchiveWriter writer(&refusing, 0);
+  array.Save(writer);
+  EXPECT_TRUE(writer.HasFailed());
 }
 
 TEST(StoredContainers, FailOnAnImpossibleCountWithoutGrowing) {

@@ -132,6 +132,26 @@ TEST(String, AssignmentReusesABlockThatIsLargeEnough) {
   EXPECT_EQ(string.GetCapacity(), 20);
 }
 
+TEST(String, ConcatKeepsItsBlockOnlyWithRoomToSpare) {
+  struct Case {
+    size_t joined;
+    bool shared;
+    bool same_block;
+    size_t capacity;
+  } const cases[] = {{9, false, true, 10}, {10, false, false, 10}, {12, false, false, 12},
+                     {9, true, false, 10}, {10, true, false, 10},  {0, false, false, 0}};
+  for (const Case& c : cases) {
+    TQString string(10, "abc");
+    const TQString copy = c.shared ? string : TQString();
+    const void* block = Address(string);
+    string.Concat(TQString('x', c.joined / 2), TQString('y', c.joined - c.joined / 2));
+    EXPECT_EQ(Address(string) == block, c.same_block) << c.joined << c.shared;
+    EXPECT_EQ(string.GetCapacity(), c.capacity) << c.joined << c.shared;
+    EXPECT_EQ(string.View(), std::string(c.joined / 2, 'x') + std::string(c.joined - c.joined / 2, 'y'));
+    EXPECT_EQ(copy.View(), c.shared ? "abc" : "");
+  }
+}
+
 TEST(String, TakesItsOwnTextAsAnArgument) {
   TQString string("ab");
   string += string;
@@ -144,6 +164,13 @@ TEST(String, TakesItsOwnTextAsAnArgument) {
   EXPECT_EQ(string, "abab");
   string = string.GetLeft(1);
   EXPECT_EQ(string, "abab") << "a substring of itself changes nothing";
+
+  TQString roomy(10, "abcdef");
+  roomy.Concat(roomy.GetMid(4), "XYZ");
+  EXPECT_EQ(roomy, "efXYZ");
+  roomy.Concat("<", roomy);
+  roomy.Concat(roomy, roomy.GetLeft(2));
+  EXPECT_EQ(roomy, "<efXYZ<e");
 }
 
 TEST(String, NeverWritesOverItsEnd) {

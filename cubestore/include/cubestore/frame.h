@@ -88,7 +88,8 @@ class TQ_EXPORT TQFrame {
   // row count as it was, at a buffer that lacks its column or its data or is of no known type, or whose column is not
   // one of this frame's.
   virtual TQSuccess AppendRows(const TQRowBlock& block) = 0;
-  // Fills every target that it can, and answers the first failure. Fails as well when there is nothing to fetch.
+  // Fills every target that it can, in order, and answers for the last entry alone: an earlier entry that failed does
+  // not change the answer. Fails, with no error code, when there is nothing to fetch.
   virtual TQSuccess GetRowValues(int32_t row, const TQRowFetch& fetch) const = 0;
 
   // Of an invalid frame: refreshes its sources, then compiles and runs its formulas. It stays invalid when that fails.

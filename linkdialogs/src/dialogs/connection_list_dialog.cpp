@@ -49,6 +49,9 @@ RowModel::Row MakeRow(const TQConnectEntry& entry, const TQString& driver) {
           .tag = reinterpret_cast<intptr_t>(&entry)};
 }
 
+// An entry whose access was never settled may not be changed from the list either.
+bool IsWritable(const TQConnectEntry& entry) { return entry.GetAccess() == ConnectionAccess::Writable; }
+
 void FillSelection(TQConnectionSelection& selection, const TQConnectEntry& entry) {
   selection.SetName(entry.GetLogName());
   selection.SetKind(entry.GetKind());
@@ -156,7 +159,7 @@ uint16_t TQConnectionListDialog::GetAllowedKinds() {
 void TQConnectionListDialog::OnSelectionChanged() {
   if (GetAllowedKinds() == 0 || !MayChange(tq::GetRightToChange(client_))) return;
   const TQConnectEntry* entry = GetSelectedEntry();
-  const bool is_one_writable = list_.GetSelection().size() == 1 && !entry->IsReadOnly();
+  const bool is_one_writable = list_.GetSelection().size() == 1 && IsWritable(*entry);
   for (Button* button : {&edit_, &test_, &delete_}) button->SetEnabled(is_one_writable);
 }
 
@@ -230,7 +233,7 @@ void TQConnectionListDialog::CreateConnection() {
 void TQConnectionListDialog::EditSelected() {
   TQConnectEntry* entry = GetSelectedEntry();
   if (!entry) return;
-  if (entry->IsReadOnly()) {
+  if (!IsWritable(*entry)) {
     tq::ShowWarning(this, LoadText(Text::ReadOnly), /*title=*/"");
   } else if (EditEntry(*entry).IsSuccess()) {
     // An edited row shows the layer's own name, and not what the language calls it.

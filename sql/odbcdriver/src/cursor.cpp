@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "connection.h"
+#include "dialect.h"
 
 namespace tq::odbc {
 namespace {
@@ -96,6 +97,13 @@ auto InCell(Cursor& cursor, uint16_t column, size_t first_row, const size_t& row
   }
 }
 
+// A driver that writes after the statement finds a comment at its end closed.
+std::string ToDriver(const TQString& statement, const Dialect& dialect) {
+  std::string text = ToDatabase(statement);
+  if (dialect.writes_after_statement && EndsInLineComment(text)) text += '\n';
+  return text;
+}
+
 }  // namespace
 
 void ChangedTexts::Note(uint16_t column, size_t row) {
@@ -160,7 +168,7 @@ bool Cursor::SetRunning(SQLHSTMT statement) {
 
 void Cursor::Prepare(const TQString& statement) {
   DropResults();
-  RunBreakable(SQLPrepare, AsChars(ToDatabase(statement)), SQL_NTS);
+  RunBreakable(SQLPrepare, AsChars(ToDriver(statement, connection_.GetDialect())), SQL_NTS);
 }
 
 void Cursor::Execute() {
@@ -173,7 +181,7 @@ void Cursor::Execute() {
 void Cursor::Execute(const TQString& statement) {
   DropResults();
   statement_->parameters.Send(statement_->handle);
-  RunBreakable(SQLExecDirect, AsChars(ToDatabase(statement)), SQL_NTS);
+  RunBreakable(SQLExecDirect, AsChars(ToDriver(statement, connection_.GetDialect())), SQL_NTS);
   statement_->parameters.Receive();
 }
 

@@ -25,10 +25,16 @@ struct Dialect {
 
   enum class Backslash { Unknown, Plain, EscapedAfterE };
   Backslash backslash = Backslash::Unknown;
+
+  // Its ODBC driver writes after the statement, on its last line, where a line comment would swallow that.
+  bool writes_after_statement = false;
 };
 
 extern const Dialect kSqlite;
 extern const Dialect kPostgres;
+
+// Whether a "--" comment runs to the end of the statement, read by PostgreSQL's rules for quotes and comments.
+bool EndsInLineComment(std::string_view statement);
 
 // For the name of a product or of an ODBC driver. Any other database gets a dialect of ODBC's bare promises.
 const Dialect& FindDialect(std::string_view name);

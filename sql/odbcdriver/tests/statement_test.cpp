@@ -59,6 +59,33 @@ TEST_P(Statement, GivesTheDatabasesOwnErrorAndGoesOn) {
   EXPECT_TRUE(cursor_->MoreResults().IsThirdState());
 }
 
+TEST_P(Statement, MayEndInALineComment) {
+  struct Case {
+    const char* statement;
+    const char* value;
+    bool is_for_postgres_only = false;
+  } const cases[] = {
+      {"SELECT 1 -- x", "1"},
+      {"SELECT 2 --", "2"},
+      {"SELECT 3 -- x\n-- y", "3"},
+      {"SELECT '--'", "--"},
+      {"SELECT 'it''s -- a text' -- x", "it's -- a text"},
+      {"SELECT 'a\n--b' /* -- */", "a\n--b"},
+      {"SELECT \"n\" FROM (SELECT 4 AS \"n\") AS \"--\" -- x", "4"},
+      {"SELECT $$it's$$ -- x", "it's", true},
+      {"SELECT $q$ $$ ' $q$ -- x", " $$ ' ", true},
+      {"SELECT E'\\'' -- x", "'", true},
+      {"SELECT 5 /* /* */ ' */ -- x", "5", true},
+  };
+  for (const Case& c : cases) {
+    if (c.is_for_postgres_only && IsSqlite()) continue;
+    EXPECT_THAT(Select(c.statement), ElementsAre(c.value)) << c.statement;
+    ASSERT_DOES(cursor_, Prepare(c.statement));
+    ASSERT_DOES(cursor_, Exec());
+    EXPECT_THAT(ReadRows(*cursor_), ElementsAre(c.value)) << c.statement;
+  }
+}
+
 TEST_P(Statement, DescribesItsColumns) {
   Execute("CREATE TABLE t (\"pr\xE9nom\" VARCHAR(20), n BIGINT, d DECIMAL(5, 2), day DATE)");
   Execute("INSERT INTO t VALUES ('a', 1, 0.5, '2024-01-01')");

@@ -30,8 +30,10 @@ class TQ_EXPORT TQApplicationParameters {
   //   -nologo  -blind  -offline  -online  -once  -user NAME  -pass PASSWORD  -vars FILE  -userid ID
   //
   // An option may be written in any case, and with "/" for "-". Its arguments are taken as they stand, whatever they
-  // look like. What is left stays in the process's list, in lower case where it begins with "-", and goes to the
-  // default handler. Fails when an option lacks an argument; the options before it have been applied by then.
+  // look like; but the host's table reads every argument, so it also takes those that follow one of these. What is left
+  // stays in the process's list, in lower case where it begins with "-", and goes to the default handler; a word that
+  // begins with "/" and names no option is left as written, for it is most likely a path. Fails when an option lacks an
+  // argument; the options before it have been applied by then.
   TQSuccess ParseOptions(const TQOption* table = nullptr, uint16_t rows = 0);
   void SetDefaultHandle(TQOptionHandler handler) { default_handler_ = handler; }
 

@@ -53,8 +53,8 @@ bool MoveArguments(const TQOption& option, TQListTQString& from, TQListTQString&
 }
 
 // Applies the table's options and takes them out of the list; the list stays whole when an option lacks an argument.
-// The options of a later table are passed over together with their arguments, which must not be taken for options.
-bool ApplyTable(OptionTable table, OptionTable later_table, Parameters& parameters, TQListTQString& list) {
+// Each table reads every argument that an earlier one left, those meant for a later table's options included.
+bool ApplyTable(OptionTable table, Parameters& parameters, TQListTQString& list) {
   TQListTQString unread;
   TQListTQString kept;
   unread.AddTail(list);
@@ -66,7 +66,6 @@ bool ApplyTable(OptionTable table, OptionTable later_table, Parameters& paramete
       if (option->handler) option->handler(parameters, arguments);
     } else {
       kept.AddTail(argument);
-      if (const TQOption* later = FindOption(later_table, argument)) MoveArguments(*later, unread, kept);
     }
   }
   list.RemoveAll();
@@ -82,7 +81,7 @@ TQApplicationParameters::~TQApplicationParameters() = default;
 TQSuccess TQApplicationParameters::ParseOptions(const TQOption* table, uint16_t rows) {
   TQListTQString* list = Get_pCommandLineArgs();
   if (!list) return TQSuccess::Ok();
-  if (!ApplyTable({table, rows}, kBuiltInOptions, *this, *list) || !ApplyTable(kBuiltInOptions, {}, *this, *list)) {
+  if (!ApplyTable({table, rows}, *this, *list) || !ApplyTable(kBuiltInOptions, *this, *list)) {
     return TQSuccess::Failure();
   }
 

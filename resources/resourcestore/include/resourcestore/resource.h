@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "containerstore/node.h"
@@ -8,7 +9,8 @@
 #include "resourcestore/resource_header.h"
 
 // The base of every stored document. It has the document's header, and a share in the container node where the document
-// lives: the container closes when its last share goes.
+// lives. When the document goes, and with it the last of its copies, a top-level node closes its container, even for
+// others who still hold a part of it; a child node is only given back.
 //
 // A document takes part in the resource manager's protocol by overriding the four operations below, which fail here.
 class TQ_EXPORT TQResource : public TQFirst {
@@ -25,6 +27,7 @@ class TQ_EXPORT TQResource : public TQFirst {
       : TQResource(header, std::move(node)) {}
   TQResource(const TQResource&) = default;
   TQResource& operator=(const TQResource&) = delete;
+  ~TQResource() override;
 
   // Takes over the contents of the update copy, which has just been saved.
   virtual TQSuccess UpdateFrom(const TQResource* /*saved*/) { return TQSuccess::Failure(); }
@@ -44,14 +47,19 @@ class TQ_EXPORT TQResource : public TQFirst {
 
   // Null for a new document until it is saved.
   const TQContainerNodePtr& GetNode() const { return node_; }
-  void SetNode(TQContainerNodePtr node) { node_ = std::move(node); }
+  // Lets go of the node it had, without closing it.
+  void SetNode(TQContainerNodePtr node);
 
   // Whether it was made for a node without a stored header, or for none, and has not been saved since.
   bool HasNoStoredHeader() const { return no_stored_header_; }
   void SetNoStoredHeader(bool missing) { no_stored_header_ = missing; }
 
  private:
+  struct NodeSharers {};
+
   TQResourceHeader header_;
   TQContainerNodePtr node_;
+  // Shared with the copies that have the same node, so that the last of them closes it.
+  std::shared_ptr<const NodeSharers> sharers_;
   bool no_stored_header_ = false;
 };
