@@ -6,7 +6,10 @@
 
 class _TQColumn;
 class _TQFrame;
-class _TQLDB;
+
+namespace tq {
+class NodeDocument;
+}
 
 // What the store's formulas run in: every function that it calls is given one of these. It is made for one evaluation,
 // owns nothing, and is not to be kept.
@@ -14,7 +17,7 @@ struct TQ_EXPORT TQEvaluationContext : TQCallContext {
   static TQEvaluationContext& Of(TQCallContext& context) { return static_cast<TQEvaluationContext&>(context); }
 
   uint32_t row = 0;
-  _TQLDB* document = nullptr;
+  tq::NodeDocument* document = nullptr;
   // The frame that the formula or its column belongs to. Null when the column has outlived it.
   _TQFrame* frame = nullptr;
   // Null in a frame's formula.

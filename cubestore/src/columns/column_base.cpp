@@ -6,8 +6,10 @@
 #include "columns/sparse_column.h"
 #include "columns/typed_columns.h"
 #include "formulas/formula_object.h"
-#include "store/document.h"
-#include "store/loading.h"
+#include "frames/frame_object.h"
+#include "graph/loading.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQColumn, TQFirst);
 

@@ -9,8 +9,8 @@
 #include "corekit/container_forms.h"
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
+#include "graph/loading.h"
 #include "graph/node_pool.h"
-#include "store/loading.h"
 
 TQ_DEFINE_CREATABLE_CLASS(TQOnTheFlyColumn, _TQColumn);
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "store/document.h"
+#include "frames/frame_object.h"
+#include "graph/node_document.h"
 
 namespace tq {
 namespace {

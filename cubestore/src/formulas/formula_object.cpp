@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "cubestore/function_dictionary.h"
 #include "formulas/compiler.h"
 #include "formulas/evaluation.h"
 #include "formulas/expression.h"
-#include "store/document.h"
-#include "store/loading.h"
+#include "frames/frame_object.h"
+#include "graph/loading.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
+#include "tqldb/stack.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQFormula, TQFirst);
 
@@ -49,7 +53,7 @@ _TQFrame* _TQFormula::GetOwnerFrame() const {
 TQSuccess _TQFormula::GetDocument(TQLDB*& document) const { return tq::Give(document, GetStore()); }
 
 TQSuccess _TQFormula::SetDocument(TQLDB* document) {
-  auto* store = dynamic_cast<_TQLDB*>(document);
+  auto* store = dynamic_cast<tq::NodeDocument*>(document);
   if (store && !GetPool() && !owner_) Join(store->GetNodes());
   return TQSuccess::If(store == GetStore());
 }

@@ -8,7 +8,8 @@
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
 #include "frames/frame_view_object.h"
-#include "store/document.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQFrame, TQFirst);
 
@@ -49,7 +50,7 @@ TQSuccess Fetch(int32_t row, const TQRowTarget& entry) {
 
 _TQFrame::_TQFrame() : TQDependencyNode(NodeKind::Frame) {}
 
-_TQFrame::_TQFrame(_TQLDB& document, const TQFrameKey& key, _TQFrameView* view)
+_TQFrame::_TQFrame(tq::NodeDocument& document, const TQFrameKey& key, _TQFrameView* view)
     : TQDependencyNode(NodeKind::Frame, &document.GetNodes(), key.name, key.persistent) {
   if (view) view_ = view;
   for (const TQColumnSpec& spec : key.columns) CreateColumn(spec);

@@ -6,7 +6,9 @@
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
 #include "frames/frame_view_object.h"
-#include "store/document.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
+#include "tqldb/stack.h"
 
 namespace {
 

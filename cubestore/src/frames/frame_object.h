@@ -27,7 +27,7 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
  public:
   _TQFrame();
   // It belongs to the document from the start, but has no name there yet.
-  _TQFrame(_TQLDB& document, const TQFrameKey& key, _TQFrameView* view = nullptr);
+  _TQFrame(tq::NodeDocument& document, const TQFrameKey& key, _TQFrameView* view = nullptr);
   ~_TQFrame() override;
 
   using TQDependencyNode::GetName;

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "columns/on_the_fly_column.h"
+#include "frames/frame_object.h"
 #include "functions/aggregate.h"
 #include "functions/builtin.h"
 #include "functions/rows.h"
-#include "store/document.h"
+#include "graph/node_document.h"
 
 // A derived frame reaches its base frame through a chain of index columns, one for each level of derivation. A cell of
 // one holds a row of the level below; after a PROJECTION, the last row of a group. So reading a cell takes a row one
