@@ -2,7 +2,7 @@
 
 #include "corekit/object_archive.h"
 #include "cubestore/batch.h"
-#include "functions/dictionary.h"
+#include "store/dictionary.h"
 #include "graph/loading.h"
 #include "harness/harness.h"
 #include "store/document.h"

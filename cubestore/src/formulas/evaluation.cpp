@@ -6,8 +6,8 @@
 
 #include "columns/on_the_fly_column.h"
 #include "columns/slices.h"
+#include "formulas/batch_evaluator.h"
 #include "formulas/formula_object.h"
-#include "functions/builtin.h"
 #include "tqldb/stack.h"
 
 namespace tq {
@@ -15,19 +15,6 @@ namespace {
 
 // Fewer do not repay the look at the tree.
 constexpr size_t kFewestRowsForBatches = 8;
-
-// Null for a user's function, and for one that searches or scans rows.
-BatchEvaluator FindBatchEvaluator(const _TQInstruction& call) {
-  static const auto evaluators = [] {
-    std::unordered_map<TQFunctionDescriptor::Evaluator, BatchEvaluator> all;
-    for (const auto family : kFamilies) {
-      for (const Builtin& function : family()) all.emplace(function.evaluator, function.batch_evaluator);
-    }
-    return all;
-  }();
-  const auto found = call.GetDescriptor() ? evaluators.find(call.GetDescriptor()->evaluator) : evaluators.end();
-  return found == evaluators.end() ? nullptr : found->second;
-}
 
 // Finds out whether a tree can run in batches. Each of its calls must be able to, and each in the columns that it
 // reads: a user's function could tell the order of the calls. Nor may they lie so deep that some rows would fail for
