@@ -2,9 +2,9 @@
 
 #include "corekit/object_archive.h"
 #include "cubestore/batch.h"
-#include "store/dictionary.h"
 #include "graph/loading.h"
 #include "harness/harness.h"
+#include "store/dictionary.h"
 #include "store/document.h"
 
 namespace tq::fuzz {
