@@ -6,7 +6,6 @@
 #include "columns/sparse_column.h"
 #include "columns/typed_columns.h"
 #include "formulas/formula_object.h"
-#include "frames/frame_object.h"
 #include "graph/loading.h"
 #include "graph/node_document.h"
 #include "graph/node_pool.h"
@@ -70,7 +69,7 @@ _TQColumn::_TQColumn(ColumnType type, StorageKind storage)
 
 _TQColumn::~_TQColumn() { Withdraw(); }
 
-std::unique_ptr<_TQColumn> _TQColumn::Create(const TQColumnSpec& spec, _TQFrame& frame) {
+std::unique_ptr<_TQColumn> _TQColumn::Create(const TQColumnSpec& spec, tq::ColumnFrame& frame) {
   std::unique_ptr<_TQColumn> column = CreateOfClass(spec.storage, spec.type);
   if (!column || !frame.GetStore()) return nullptr;
   column->Join(frame.GetStore()->GetNodes());
@@ -96,12 +95,12 @@ TQColumnSpec _TQColumn::GetSpec() const {
 
 TQValue _TQColumn::GetReference() const { return TQValue(const_cast<_TQColumn*>(this)); }
 
-_TQFrame* _TQColumn::GetFrame() const { return frame_.Get(); }
+tq::ColumnFrame* _TQColumn::GetFrame() const { return frame_.Get(); }
 
 TQSuccess _TQColumn::GetFrame(TQFrame*& frame) const { return tq::Give(frame, GetFrame()); }
 
 TQSuccess _TQColumn::SetFrame(TQFrame* frame) {
-  auto* own = dynamic_cast<_TQFrame*>(frame);
+  auto* own = dynamic_cast<tq::ColumnFrame*>(frame);
   if (frame && !(own && own->GetStore() == GetStore())) return TQSuccess::Failure();
   return tq::Give(frame_, own);
 }
@@ -180,7 +179,7 @@ void _TQColumn::Restore(TQArchiveReader& archive) {
   TQDependencyNode::Restore(archive);
   RestoreReferenceIndex(archive);
   if (tq::Loading::GetVersion(archive) >= tq::kVersionWithColumnFrames) {
-    _TQFrame* frame = tq::Loading::Read<_TQFrame>(archive, tq::Presence::Optional);
+    tq::ColumnFrame* frame = tq::Loading::Read<tq::ColumnFrame>(archive, tq::Presence::Optional);
     // A frame that has taken the column meanwhile knows better.
     if (!frame_) frame_ = frame;
   }

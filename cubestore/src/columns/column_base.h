@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "columns/column_frame.h"
 #include "cubestore/batch.h"
 #include "cubestore/column.h"
 #include "cubestore/row_block.h"
@@ -19,7 +20,6 @@
 
 class TQOnTheFlyColumn;
 class _TQFormula;
-class _TQFrame;
 
 namespace tq {
 
@@ -47,11 +47,11 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   ~_TQColumn() override;
 
   // A new column as described, for the frame to take in; null when there is no such kind.
-  static std::unique_ptr<_TQColumn> Create(const TQColumnSpec& spec, _TQFrame& frame);
+  static std::unique_ptr<_TQColumn> Create(const TQColumnSpec& spec, tq::ColumnFrame& frame);
 
   using TQDependencyNode::GetName;
   // Null when the column has outlived it.
-  _TQFrame* GetFrame() const;
+  tq::ColumnFrame* GetFrame() const;
   ColumnType GetType() const { return type_; }
   const TQString& GetDomainName() const { return domain_name_; }
   Aggregation GetAggregation() const { return aggregation_; }
@@ -139,7 +139,7 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
  private:
   bool DiscardState() final;
 
-  TQWeakPtr<_TQFrame> frame_;
+  TQWeakPtr<tq::ColumnFrame> frame_;
   ColumnType type_;
   TQString domain_name_;
   Aggregation aggregation_ = Aggregation::None;

@@ -8,7 +8,6 @@
 #include "columns/typed_columns.h"
 #include "corekit/container_forms.h"
 #include "formulas/formula_object.h"
-#include "frames/frame_object.h"
 #include "graph/loading.h"
 #include "graph/node_pool.h"
 
@@ -148,7 +147,7 @@ void TQOnTheFlyColumn::ReadCells(TQRows rows, TQBatch& batch) const {
 
 // A column that has outlived its frame is as long as what it reads.
 bool TQOnTheFlyColumn::IsInFrame(uint32_t row) const {
-  const _TQFrame* frame = GetFrame();
+  const tq::ColumnFrame* frame = GetFrame();
   return row < static_cast<uint32_t>(frame ? frame->GetRowCount() : INT32_MAX);
 }
 

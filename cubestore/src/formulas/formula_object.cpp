@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "columns/column_base.h"
 #include "cubestore/function_dictionary.h"
 #include "formulas/compiler.h"
 #include "formulas/evaluation.h"
 #include "formulas/expression.h"
-#include "frames/frame_object.h"
 #include "graph/loading.h"
 #include "graph/node_document.h"
 #include "graph/node_pool.h"
@@ -46,8 +46,8 @@ _TQColumn* _TQFormula::GetOwnerColumn() const {
   return owner_ && owner_->GetKind() == NodeKind::Column ? static_cast<_TQColumn*>(GetOwner()) : nullptr;
 }
 
-_TQFrame* _TQFormula::GetOwnerFrame() const {
-  return owner_ && owner_->GetKind() == NodeKind::Frame ? static_cast<_TQFrame*>(GetOwner()) : nullptr;
+tq::ColumnFrame* _TQFormula::GetOwnerFrame() const {
+  return owner_ && owner_->GetKind() == NodeKind::Frame ? static_cast<tq::ColumnFrame*>(GetOwner()) : nullptr;
 }
 
 TQSuccess _TQFormula::GetDocument(TQLDB*& document) const { return tq::Give(document, GetStore()); }
@@ -175,7 +175,7 @@ void _TQFormula::LinkArguments() {
 // defining formula.
 void _TQFormula::DropLinks() {
   if (_TQColumn* column = GetOwnerColumn()) column->RemoveDependencies();
-  _TQFrame* frame = GetOwnerFrame();
+  tq::ColumnFrame* frame = GetOwnerFrame();
   if (!frame) return;
 
   const auto links = frame->GetDependencies();

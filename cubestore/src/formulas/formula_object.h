@@ -63,7 +63,7 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   class Run;
 
   _TQColumn* GetOwnerColumn() const;
-  _TQFrame* GetOwnerFrame() const;
+  tq::ColumnFrame* GetOwnerFrame() const;
   bool IsBound() const { return text_.IsEmpty() && instruction_ && state_ != FormulaState::Failed; }
   bool CanRun() const { return instruction_ && state_ != FormulaState::Failed; }
   bool IsOwnerValid() const { return owner_ && owner_->IsValid(); }
@@ -81,6 +81,6 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   FormulaState state_ = FormulaState::NotCompiled;
   TQWeakPtr<TQDependencyNode> owner_;
   // The frame that "/column" refers to: the last one named on its own, even in an earlier text.
-  TQWeakPtr<_TQFrame> path_frame_;
+  TQWeakPtr<tq::ColumnFrame> path_frame_;
   mutable int running_ = 0;
 };

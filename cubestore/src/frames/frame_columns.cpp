@@ -48,10 +48,10 @@ TQSuccess Fetch(int32_t row, const TQRowTarget& entry) {
 
 }  // namespace
 
-_TQFrame::_TQFrame() : TQDependencyNode(NodeKind::Frame) {}
+_TQFrame::_TQFrame() : ColumnFrame(NodeKind::Frame) {}
 
 _TQFrame::_TQFrame(tq::NodeDocument& document, const TQFrameKey& key, _TQFrameView* view)
-    : TQDependencyNode(NodeKind::Frame, &document.GetNodes(), key.name, key.persistent) {
+    : ColumnFrame(NodeKind::Frame, &document.GetNodes(), key.name, key.persistent) {
   if (view) view_ = view;
   for (const TQColumnSpec& spec : key.columns) CreateColumn(spec);
 }

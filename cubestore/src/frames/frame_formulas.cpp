@@ -66,7 +66,7 @@ TQSuccess _TQFrame::AddFormula(const TQString& name, TQFormula*& formula) {
 
 _TQFrame* _TQFrame::FindFrameInScope(const TQString& name) const {
   if (view_) return *view_ ? (*view_)->FindFrame(name) : nullptr;
-  return GetStore() ? GetStore()->FindFrame(name) : nullptr;
+  return GetStore() ? tq::AsFrame(GetStore()->FindFrame(name)) : nullptr;
 }
 
 TQEvaluationContext _TQFrame::GetContext() {

@@ -29,9 +29,9 @@ struct RowRange {
   int32_t last;
 };
 
-_TQColumn* IndexOf(const _TQFrame* frame) { return frame ? frame->FindColumn(kTQIndexName) : nullptr; }
+_TQColumn* IndexOf(const ColumnFrame* frame) { return frame ? frame->FindColumn(kTQIndexName) : nullptr; }
 
-_TQFrame* FrameOf(const _TQColumn* column) { return column ? column->GetFrame() : nullptr; }
+_TQFrame* FrameOf(const _TQColumn* column) { return column ? AsFrame(column->GetFrame()) : nullptr; }
 
 // That of the frame's first on-the-fly column that qualifies.
 Chain FindChain(const _TQFrame& frame, auto qualifies) {
@@ -108,7 +108,7 @@ TQSuccess Translate(const Call& call, TQValue& result) {
   const TQValue argument = has_row ? call.Evaluate(0) : context.row;
   const Row row = ToRow(argument);
   const _TQColumn* from = has_from ? call.GetNode<_TQColumn>(count - 2) : IndexOf(context.frame);
-  const _TQFrame* from_frame = has_from ? FrameOf(from) : context.frame;
+  const _TQFrame* from_frame = has_from ? FrameOf(from) : AsFrame(context.frame);
   const _TQColumn* to = call.GetNode<_TQColumn>(count - 1);
   if (!row || !from_frame || !FrameOf(to)) return Conclude(result, PassOn(argument));
   return Conclude(result, RowValue(translate({*row, from, *from_frame, to, *FrameOf(to)})));

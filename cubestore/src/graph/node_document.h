@@ -11,6 +11,7 @@ class _TQFrame;
 
 namespace tq {
 
+class ColumnFrame;
 class NodePool;
 
 // The document as its nodes see it: what a column, a formula or a frame asks of the document that it belongs to. The
@@ -26,7 +27,7 @@ class TQ_EXPORT NodeDocument : public TQLDB {
   virtual const TQFunctionDictionary& GetFunctions() const = 0;
   // The frames under their names. FindFrame answers null for a name that none has.
   virtual const Directory<_TQFrame>& GetFrames() const = 0;
-  virtual _TQFrame* FindFrame(const TQString& name) const = 0;
+  virtual ColumnFrame* FindFrame(const TQString& name) const = 0;
 
   // The domains that indexed string columns share.
   virtual std::shared_ptr<TQDomain> GetOrCreateDomain(const TQString& name) = 0;
