@@ -2,10 +2,7 @@
 # that a page of the documentation gives, in the rows of its table that start with "| `<folder>/` |", lowest first, so
 # that the page and the code cannot drift apart. Every sub-folder must have its row.
 #
-# Usage: cmake -DSOURCES=<library>/src -DPAGE=<page> [-DPENDING=<file>:<header>,...] -P check_folder_order.cmake
-#
-# PENDING lists upward includes that are still to be turned round, each as the file and the header that it includes. One
-# that is no longer there fails too, so that the list only shrinks.
+# Usage: cmake -DSOURCES=<library>/src -DPAGE=<page> -P check_folder_order.cmake
 cmake_policy(VERSION 3.25)
 file(STRINGS ${PAGE} rows REGEX "^\\| `[a-z_]+/` \\|")
 set(order)
@@ -25,8 +22,6 @@ foreach(folder IN LISTS folders)
   endif()
 endforeach()
 
-string(REPLACE "," ";" pending "${PENDING}")
-set(unmet ${pending})
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)
   string(REGEX REPLACE "/.*" "" folder "${file}")
@@ -39,15 +34,8 @@ foreach(file IN LISTS files)
     if(rank LESS 0 OR target_rank LESS_EQUAL rank)
       continue()
     endif()
-    if("${file}:${header}" IN_LIST pending)
-      list(REMOVE_ITEM unmet "${file}:${header}")
-    else()
-      list(APPEND faults "${file} includes ${header}, but ${target}/ stands above ${folder}/")
-    endif()
+    list(APPEND faults "${file} includes ${header}, but ${target}/ stands above ${folder}/")
   endforeach()
-endforeach()
-foreach(entry IN LISTS unmet)
-  list(APPEND faults "${entry} is listed as pending, but is no longer an upward include: take it off the list")
 endforeach()
 
 if(faults)

@@ -5,7 +5,6 @@
 #include "columns/on_the_fly_column.h"
 #include "columns/sparse_column.h"
 #include "columns/typed_columns.h"
-#include "formulas/formula_object.h"
 #include "graph/loading.h"
 #include "graph/node_document.h"
 #include "graph/node_pool.h"
@@ -107,17 +106,17 @@ TQSuccess _TQColumn::SetFrame(TQFrame* frame) {
 
 TQSuccess _TQColumn::GetFormula(TQFormula*& formula) const { return tq::GiveIfAny(formula, GetFormula()); }
 
-void _TQColumn::AdoptFormula(std::unique_ptr<_TQFormula> formula) {
+void _TQColumn::AdoptFormula(std::unique_ptr<tq::ColumnFormula> formula) {
   formula_ = std::move(formula);
   if (formula_) formula_->SetOwner(this);
 }
 
 TQSuccess _TQColumn::SetFormula(TQFormula* formula) {
   if (formula == GetFormula()) return TQSuccess::Ok();
-  auto* own = dynamic_cast<_TQFormula*>(formula);
+  auto* own = dynamic_cast<tq::ColumnFormula*>(formula);
   if (formula && (!own || own->GetOwner() || !own->SetDocument(GetStore()))) return TQSuccess::Failure();
   if (formula_) formula_.release()->SetOwner(nullptr);
-  AdoptFormula(std::unique_ptr<_TQFormula>(own));
+  AdoptFormula(std::unique_ptr<tq::ColumnFormula>(own));
   return TQSuccess::Ok();
 }
 
@@ -187,7 +186,7 @@ void _TQColumn::Restore(TQArchiveReader& archive) {
   archive >> domain_name_;
   ReadShort(archive, aggregation_);
   ReadShort(archive, storage_);
-  AdoptFormula(tq::Loading::ReadOwned<_TQFormula>(archive, tq::Presence::Optional));
+  AdoptFormula(tq::Loading::ReadOwned<tq::ColumnFormula>(archive, tq::Presence::Optional));
   ReadShort(archive, attribute_);
 }
 

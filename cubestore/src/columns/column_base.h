@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "columns/column_formula.h"
 #include "columns/column_frame.h"
 #include "cubestore/batch.h"
 #include "cubestore/column.h"
@@ -19,7 +20,6 @@
 // Whatever touches many rows goes through ReadCells, and writes row numbers with TQStoredULongColumn::Assign.
 
 class TQOnTheFlyColumn;
-class _TQFormula;
 
 namespace tq {
 
@@ -56,7 +56,7 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   const TQString& GetDomainName() const { return domain_name_; }
   Aggregation GetAggregation() const { return aggregation_; }
   StorageKind GetStorageKind() const { return storage_; }
-  _TQFormula* GetFormula() const { return formula_.get(); }
+  tq::ColumnFormula* GetFormula() const { return formula_.get(); }
   // What would create a persistent column like this one.
   virtual TQColumnSpec GetSpec() const;
   // What GetValue gives, without its status.
@@ -128,7 +128,7 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   // Takes from the spec what only this class keeps of it. The column is in its frame's document by then.
   virtual void Describe(const TQColumnSpec&) {}
   virtual bool KeepsAggregation() const { return true; }
-  void AdoptFormula(std::unique_ptr<_TQFormula> formula);
+  void AdoptFormula(std::unique_ptr<tq::ColumnFormula> formula);
 
   static TQSuccess NoSuchCell() { return TQFailure(ValueError::Invalid); }
   static TQSuccess NoSuchCell(TQValue& value) {
@@ -145,5 +145,5 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   Aggregation aggregation_ = Aggregation::None;
   StorageKind storage_;
   ColumnAttribute attribute_ = ColumnAttribute::Generated;
-  std::unique_ptr<_TQFormula> formula_;
+  std::unique_ptr<tq::ColumnFormula> formula_;
 };

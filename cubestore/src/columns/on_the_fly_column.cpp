@@ -7,7 +7,6 @@
 #include "columns/cell_types.h"
 #include "columns/typed_columns.h"
 #include "corekit/container_forms.h"
-#include "formulas/formula_object.h"
 #include "graph/loading.h"
 #include "graph/node_pool.h"
 
@@ -116,9 +115,9 @@ TQSuccess TQOnTheFlyColumn::SetBaseColumn(TQColumn* base) {
   return MayRead(base) ? tq::Give(base_, static_cast<_TQColumn*>(base)) : TQSuccess::Failure();
 }
 
-_TQFormula* TQOnTheFlyColumn::NewFormula() {
+tq::ColumnFormula* TQOnTheFlyColumn::NewFormula() {
   if (GetFormula() && GetFormula()->IsRunning()) return nullptr;
-  AdoptFormula(std::make_unique<_TQFormula>(GetPool()));
+  AdoptFormula(tq::NewColumnFormula(GetPool()));
   return GetFormula();
 }
 

@@ -36,8 +36,8 @@ class BatchCheck {
     const TQOnTheFlyColumn* on_the_fly = column ? column->AsOnTheFly() : nullptr;
     if (!on_the_fly) return true;
     if (const auto known = passed_at_.find(column); known != passed_at_.end() && known->second >= depth) return true;
-    const bool passes =
-        column->GetFormula() ? Passes(column->GetFormula()->GetInstruction(), depth) : PassesAsView(*on_the_fly, depth);
+    const bool passes = column->GetFormula() ? Passes(AsFormula(column->GetFormula())->GetInstruction(), depth)
+                                             : PassesAsView(*on_the_fly, depth);
     if (passes) passed_at_[column] = depth;
     return passes;
   }

@@ -42,6 +42,8 @@ class _TQFormula::Run {
 
 _TQFormula::~_TQFormula() = default;
 
+std::unique_ptr<tq::ColumnFormula> tq::NewColumnFormula(NodePool* pool) { return std::make_unique<_TQFormula>(pool); }
+
 _TQColumn* _TQFormula::GetOwnerColumn() const {
   return owner_ && owner_->GetKind() == NodeKind::Column ? static_cast<_TQColumn*>(GetOwner()) : nullptr;
 }

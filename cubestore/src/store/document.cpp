@@ -94,7 +94,7 @@ _TQFrame* _TQLDB::CopyFrame(_TQFrame& original) {
     TQColumnSpec spec;
     spec.name = column->GetName();
     spec.type = column->GetType();
-    if (!copy.CreateOnTheFlyColumn(spec).NewFormula()->Define(tq::Expression::Cell(*column))) {
+    if (!tq::AsFormula(copy.CreateOnTheFlyColumn(spec).NewFormula())->Define(tq::Expression::Cell(*column))) {
       copy.Retire();
       return nullptr;
     }
