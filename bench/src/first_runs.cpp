@@ -1,7 +1,6 @@
 #include "first_runs.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,8 +112,8 @@ void PrintFirstRun(std::string_view job, uint32_t rows) {
   document.Append(workload.sales);
   document.Append(workload.customers);
   const std::function<double()> run = GetQueryRun(document, job);
-  // What the appends freed is no part of what a command that loads its data has at hand.
-  malloc_trim(0);
+  // The large blocks that the appends freed are kept for a few seconds for the next of their sizes: a job is not to be
+  // judged on whether it happens to ask for those. What the C library keeps stays, as loading the data would leave it.
   os::ReleaseKeptBlocks();
   const double before = ReadStatus("VmRSS");
   ResetPeak();
