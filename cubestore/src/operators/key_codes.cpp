@@ -236,6 +236,30 @@ bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
   return true;
 }
 
+// The same for the codes of two words, into one.
+template <class Column>
+bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, os::LargeArray<uint64_t>& codes) {
+  const auto* column = dynamic_cast<const Column*>(&source);
+  const size_t count = rows.GetSize();
+  if (!column || column->MayHaveFlags() || count == 0) return false;
+  const auto cells = column->GetCells();
+  if (cells.empty() || (!rows.IsList() && !IsBlock(rows, cells.size()))) return false;
+  codes = os::LargeArray<uint64_t>(count);
+  uint64_t* code = codes.data();
+  if (!rows.IsList()) {
+    std::ranges::transform(cells.subspan(rows[0], count), code, [](auto cell) { return ToCode(cell); });
+    return true;
+  }
+  // A row beyond the cells reads the last one, and sends the key the general way.
+  const size_t last = cells.size() - 1;
+  bool all_have_cells = true;
+  ForEachRowFetching(rows, cells, [&](size_t, uint32_t row) {
+    all_have_cells &= row <= last;
+    *code++ = ToCode(cells[std::min<size_t>(row, last)]);
+  });
+  return all_have_cells;
+}
+
 bool AddCodesOfPlainIntegers(Levels& levels, std::span<const Side> sides) {
   return AddCodesOfPlainCells<TQStoredIntegerColumn>(levels, sides) ||
          AddCodesOfPlainCells<TQStoredULongColumn>(levels, sides);
@@ -253,6 +277,21 @@ void ConvertToCommonType(std::span<TQBatch> sides) {
 }
 
 }  // namespace
+
+os::LargeArray<uint64_t> ReadWideCodes(const TQRowSortKey& key, TQRows rows) {
+  os::LargeArray<uint64_t> codes;
+  const auto* column = dynamic_cast<const _TQColumn*>(key.column);
+  const CellOrder order = column ? column->GetCellOrder() : CellOrder::Unknown;
+  if (order == CellOrder::Unknown || order == CellOrder::None ||
+      !(ReadWideCodesOfPlainCells<TQStoredDoubleColumn>(*column, rows, codes) ||
+        ReadWideCodesOfPlainCells<TQStoredDateTimeColumn>(*column, rows, codes))) {
+    return {};
+  }
+  if (key.direction != TQSortKey::kAscending) {
+    for (uint64_t& code : codes) code = ~code;
+  }
+  return codes;
+}
 
 KeyCodes::KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows) {
   for (const TQRowSortKey& key : keys) {

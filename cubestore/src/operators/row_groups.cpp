@@ -110,66 +110,73 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
   });
 }
 
-// An array that is not filled when it is made, in large memory.
-template <class T>
-class Scratch {
- public:
-  explicit Scratch(size_t size) : cells_(static_cast<T*>(os::AllocateLargeBlock(size * sizeof(T)))), size_(size) {}
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() { os::FreeLargeBlock(cells_, size_ * sizeof(T)); }
-
-  T* Get() { return cells_; }
-
- private:
-  T* cells_;
-  size_t size_;
-};
-
-// A stable sort by two levels of codes that every row has, taken as one key of 64 bits, from its last digit to its
-// first. Where most keys differ, as prices do, that takes fewer steps than splitting the rows into groups. A digit that
-// all keys share costs no pass. False, with nothing done, for other keys and fewer rows.
-bool SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+// A stable sort by codes of 64 bits, from their last 11-bit digit to their first. Where most codes differ, as prices
+// do, that takes fewer steps than splitting the rows into groups. A digit that all codes share costs no pass. The codes
+// and the items that they belong to move in arrays of their own, two of each, and the last pass places the rows
+// themselves in the array of items that it does not read: the codes and their copy, and two words a row, are all the
+// memory it takes besides the rows that it answers.
+RowList SortByDigits(os::LargeArray<uint64_t> codes, TQRows rows) {
   constexpr int kDigitBits = 11;
   constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
   constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
   using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
-  struct Entry {
-    uint64_t key;
-    uint32_t item;
-  };
 
-  const size_t count = rows.GetSize();
-  if (levels.size() != 2 || count < RowMatches::kFewestRowsForDigits) return false;
+  const size_t count = codes.size();
   std::vector<Counts> counts(kDigits);
-  Scratch<Entry> entries(count);
-  Scratch<Entry> spare(count);
-  Entry* from = entries.Get();
-  Entry* to = spare.Get();
-  for (size_t item = 0; item < count; ++item) {
-    const uint64_t key = uint64_t{levels[0][item]} << 32 | levels[1][item];
-    from[item] = {key, static_cast<uint32_t>(item)};
-    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (kDigitBits * digit) & kDigitMask];
+  for (const uint64_t code : codes) {
+    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][code >> (kDigitBits * digit) & kDigitMask];
   }
-  std::vector<int> digits;  // those in which some keys differ
+  std::vector<int> digits;  // those in which some codes differ
   for (int digit = 0; digit < kDigits; ++digit) {
     if (std::ranges::find(counts[digit], count) == counts[digit].end()) digits.push_back(digit);
   }
-  sorted.resize(count);
-  if (digits.empty()) rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
-  for (const int digit : digits) {
-    Counts& places = counts[digit];
-    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
-    const int shift = kDigitBits * digit;
-    if (digit == digits.back()) {
-      // The last pass places the rows themselves.
-      for (size_t i = 0; i < count; ++i) sorted[places[from[i].key >> shift & kDigitMask]++] = rows[from[i].item];
-    } else {
-      for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
-      std::swap(from, to);
-    }
+  RowList sorted(count);
+  if (digits.empty()) {
+    rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
+    return sorted;
   }
-  return true;
+  // The passes take turns at writing the two arrays of items, so that the last one writes the rows that are answered.
+  os::LargeArray<uint64_t> spare_codes(digits.size() > 1 ? count : 0);
+  os::LargeArray<uint32_t> spare_items(digits.size() > 1 ? count : 0);
+  uint64_t* from_codes = codes.data();
+  uint64_t* to_codes = spare_codes.data();
+  const uint32_t* from_items = nullptr;  // before the first pass, each item is its place
+  uint32_t* to_items = digits.size() % 2 == 1 ? sorted.data() : spare_items.data();
+  for (size_t pass = 0; pass < digits.size(); ++pass) {
+    Counts& places = counts[digits[pass]];
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    const int shift = kDigitBits * digits[pass];
+    const auto distribute = [&](auto item_at, auto place_item) {
+      for (size_t i = 0; i < count; ++i) {
+        const uint64_t code = from_codes[i];
+        place_item(places[code >> shift & kDigitMask]++, code, item_at(i));
+      }
+    };
+    const auto place_with_code = [&](uint32_t place, uint64_t code, uint32_t item) {
+      to_codes[place] = code;
+      to_items[place] = item;
+    };
+    const auto place_row = [&](uint32_t place, uint64_t, uint32_t item) { to_items[place] = rows[item]; };
+    const auto own_place = [](size_t i) { return static_cast<uint32_t>(i); };
+    const auto moved_item = [&](size_t i) { return from_items[i]; };
+    const bool is_last = pass + 1 == digits.size();
+    if (pass == 0) {
+      is_last ? distribute(own_place, place_row) : distribute(own_place, place_with_code);
+    } else {
+      is_last ? distribute(moved_item, place_row) : distribute(moved_item, place_with_code);
+    }
+    std::swap(from_codes, to_codes);
+    from_items = to_items;
+    to_items = to_items == sorted.data() ? spare_items.data() : sorted.data();
+  }
+  return sorted;
+}
+
+// The same for two levels of codes that every row has, taken as one code of 64 bits.
+RowList SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows) {
+  os::LargeArray<uint64_t> codes(rows.GetSize());
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = uint64_t{levels[0][i]} << 32 | levels[1][i];
+  return SortByDigits(std::move(codes), rows);
 }
 
 }  // namespace
@@ -182,11 +189,16 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     return list;
   }
   if (RowList sorted; presorted == 0 && SortByIndexes(keys, rows, sorted)) return sorted;
-  const KeyCodes codes(keys.subspan(presorted), rows);
-  if (RowList sorted; presorted == 0 && (SortByCounting(codes.GetLevels(), rows, sorted) ||
-                                         SortByDigits(codes.GetLevels(), rows, sorted))) {
-    return sorted;
+  // A key whose codes take two levels goes by its digits from enough rows on: straight from its cells where it can.
+  const bool is_for_digits = presorted == 0 && rows.GetSize() >= RowMatches::kFewestRowsForDigits;
+  if (is_for_digits && keys.size() == 1) {
+    if (os::LargeArray<uint64_t> codes = ReadWideCodes(keys.front(), rows); !codes.empty()) {
+      return SortByDigits(std::move(codes), rows);
+    }
   }
+  const KeyCodes codes(keys.subspan(presorted), rows);
+  if (RowList sorted; presorted == 0 && SortByCounting(codes.GetLevels(), rows, sorted)) return sorted;
+  if (is_for_digits && codes.GetLevels().size() == 2) return SortByDigits(codes.GetLevels(), rows);
   SortedItems sorted = presorted == 0 ? RadixSort(codes, rows.GetSize())
                                       : RadixSortRuns(codes, FindRunLasts(rows, keys.first(presorted)));
   for (uint32_t& item : sorted.items) item = rows[item];
@@ -358,8 +370,8 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
   const size_t bucket_count = ((code_count - 1) >> bits.low) + 1;
   const uint32_t low_mask = (uint32_t{1} << bits.low) - 1;
   // For each row, in the place it has in its bucket, the low bits of its code.
-  Scratch<uint16_t> all_lows(codes.size());
-  uint16_t* const first_lows = all_lows.Get();
+  os::LargeArray<uint16_t> all_lows(codes.size());
+  uint16_t* const first_lows = all_lows.data();
   uint16_t* const second_lows = first_lows + first_rows.GetSize();
 
   // Answers where each bucket starts, and one more for where the last ends.
