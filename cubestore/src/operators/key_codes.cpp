@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <ranges>
 #include <type_traits>
 
 #include "columns/column_base.h"
@@ -13,6 +15,7 @@
 #include "cubestore/domain.h"
 #include "operators/comparison_sort.h"
 #include "operators/distinct_texts.h"
+#include "operators/domain_keys.h"
 #include "operators/text_ranks.h"
 
 namespace tq {
@@ -182,20 +185,6 @@ void AddLevels(Levels& levels, Batches batches, CellOrder order, uint64_t (*mark
   AddValueCodes(levels, batches, order);
 }
 
-void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
-  const auto* own_column = dynamic_cast<const _TQColumn*>(&column);
-  const CellOrder order = own_column ? own_column->GetCellOrder() : CellOrder::Unknown;
-  if (order == CellOrder::Unknown) {
-    levels.push_back(RankByComparison(rows.GetSize(), [&](uint32_t a, uint32_t b) {
-      return column.CompareRows(static_cast<int32_t>(rows[a]), static_cast<int32_t>(rows[b]));
-    }));
-  } else if (order != CellOrder::None) {
-    TQBatch batch;
-    column.ReadCells(rows, batch);
-    AddLevels(levels, {&batch, 1}, order, ToRowCode);
-  }
-}
-
 // The rows of a column whose codes are wanted.
 struct Side {
   const _TQColumn* column;
@@ -214,13 +203,21 @@ bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
     if (!side.rows.IsList() && side.rows.GetSize() > 0 && !IsBlock(side.rows, column->GetCells().size())) return false;
     count += side.rows.GetSize();
   }
-  Level level(count);
-  uint32_t* code = level.data();
+  using Cell = std::ranges::range_value_t<decltype(std::declval<const Column&>().GetCells())>;
+  constexpr bool kIsWide = std::is_same_v<decltype(ToCode(Cell())), uint64_t>;
+  Level high(count);
+  Level low(kIsWide ? count : 0);
+  uint32_t* high_code = high.data();
+  uint32_t* low_code = low.data();
+  const auto put = [&](Cell cell) {
+    const auto code = ToCode(cell);
+    *high_code++ = static_cast<uint32_t>(code >> (kIsWide ? kWordBits : 0));
+    if constexpr (kIsWide) *low_code++ = static_cast<uint32_t>(code);
+  };
   for (const Side& side : sides) {
     const auto cells = static_cast<const Column*>(side.column)->GetCells();
     if (!side.rows.IsList()) {
-      const auto block = side.rows.GetSize() > 0 ? cells.subspan(side.rows[0], side.rows.GetSize()) : cells.first(0);
-      code = std::ranges::transform(block, code, [](auto cell) { return ToCode(cell); }).out;
+      if (side.rows.GetSize() > 0) std::ranges::for_each(cells.subspan(side.rows[0], side.rows.GetSize()), put);
       continue;
     }
     // A row beyond the cells reads the last one, and sends the whole key the general way.
@@ -228,12 +225,50 @@ bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
     bool all_have_cells = true;
     ForEachRowFetching(side.rows, cells, [&](size_t, uint32_t row) {
       all_have_cells &= row <= last;
-      *code++ = ToCode(cells[std::min<size_t>(row, last)]);
+      put(cells[std::min<size_t>(row, last)]);
     });
     if (!all_have_cells) return false;
   }
+  levels.push_back(std::move(high));
+  if (kIsWide) levels.push_back(std::move(low));
+  return true;
+}
+
+// The same for the ranks of the strings of a stored column of indexed texts, from the index of each row's string. False
+// where some row has no string.
+bool AddDomainRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows) {
+  const size_t count = rows.GetSize();
+  const size_t needed = count == 0 ? 0 : rows.IsList() ? 1 : rows[0] + count;
+  const std::optional<DomainKeys> texts = DomainKeys::Of(column, needed);
+  if (!texts || count == 0) return false;
+  const std::span<const uint32_t> ranks = texts->GetRanks();
+  Level level(count);
+  const bool has_all = texts->VisitIndexes([&](auto indexes) {
+    bool all_have_strings = true;
+    const auto rank_of = [&](uint32_t row) {
+      const uint32_t index = row < indexes.size() ? indexes[row] : UINT32_MAX;
+      all_have_strings &= index < ranks.size();
+      return ranks[std::min<size_t>(index, ranks.size() - 1)];
+    };
+    if (ranks.empty()) return false;
+    ForEachRowFetching(rows, indexes, [&](size_t position, uint32_t row) { level[position] = rank_of(row); });
+    return all_have_strings;
+  });
+  if (!has_all) return false;
   levels.push_back(std::move(level));
   return true;
+}
+
+// Of one column that is not compared by its values.
+bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
+  const Side side{&column, rows};
+  return AddCodesOfPlainCells<TQStoredIntegerColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredULongColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDoubleColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredTimeColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDateColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDateTimeColumn>(levels, {&side, 1}) ||
+         (order == CellOrder::ByCell && AddDomainRanksOfPlainCells(levels, column, rows));
 }
 
 // The same for the codes of two words, into one.
@@ -258,6 +293,20 @@ bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, os::LargeAr
     *code++ = ToCode(cells[std::min<size_t>(row, last)]);
   });
   return all_have_cells;
+}
+
+void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
+  const auto* own_column = dynamic_cast<const _TQColumn*>(&column);
+  const CellOrder order = own_column ? own_column->GetCellOrder() : CellOrder::Unknown;
+  if (order == CellOrder::Unknown) {
+    levels.push_back(RankByComparison(rows.GetSize(), [&](uint32_t a, uint32_t b) {
+      return column.CompareRows(static_cast<int32_t>(rows[a]), static_cast<int32_t>(rows[b]));
+    }));
+  } else if (order != CellOrder::None && !AddCodesOfPlainColumn(levels, *own_column, rows, order)) {
+    TQBatch batch;
+    column.ReadCells(rows, batch);
+    AddLevels(levels, {&batch, 1}, order, ToRowCode);
+  }
 }
 
 bool AddCodesOfPlainIntegers(Levels& levels, std::span<const Side> sides) {
