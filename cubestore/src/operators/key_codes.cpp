@@ -125,29 +125,37 @@ void WithTexts(const TQBatch& batch, LookUp look_up) {
   look_up([&batch](size_t i) -> const TQString& { return batch.IsMarked(i) ? kEmpty : batch.GetText(i); });
 }
 
-// Only the distinct texts are sorted. The slot of each text is asked for some rows before it is looked up, so that the
-// waits for memory overlap.
-void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
+// Writes the code of the distinct text of each of so many cells, text_at(i) giving each, and moves on past them. The
+// slot of each text is asked for some rows before it is looked up, so that the waits for memory overlap.
+template <class TextAt>
+void FindTexts(SharedTexts& texts, size_t size, TextAt text_at, uint32_t*& next_code) {
   constexpr size_t kAhead = 16;
+  std::array<size_t, kAhead> hashes;
+  const auto fetch = [&](size_t i) {
+    if (i < size) texts.Fetch(hashes[i % kAhead] = SharedTexts::Hash(text_at(i)));
+  };
+  for (size_t i = 0; i < kAhead; ++i) fetch(i);
+  for (size_t i = 0; i < size; ++i) {
+    const size_t hash = hashes[i % kAhead];
+    fetch(i + kAhead);
+    *next_code++ = texts.FindOrAdd(text_at(i), hash);
+  }
+}
+
+// The codes of the level become the ranks of their texts.
+void RankLevel(Level& level, const SharedTexts& texts, TextOrder order) {
+  const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
+  for (uint32_t& code : level) code = ranks[code];
+}
+
+// Only the distinct texts are sorted.
+void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
   SharedTexts texts;
   uint32_t* next_code = levels.emplace_back(CountCells(batches)).data();
-  std::array<size_t, kAhead> hashes;
   for (const TQBatch& batch : batches) {
-    WithTexts(batch, [&](auto text_at) {
-      const size_t size = batch.GetSize();
-      const auto fetch = [&](size_t i) {
-        if (i < size) texts.Fetch(hashes[i % kAhead] = SharedTexts::Hash(text_at(i)));
-      };
-      for (size_t i = 0; i < kAhead; ++i) fetch(i);
-      for (size_t i = 0; i < size; ++i) {
-        const size_t hash = hashes[i % kAhead];
-        fetch(i + kAhead);
-        *next_code++ = texts.FindOrAdd(text_at(i), hash);
-      }
-    });
+    WithTexts(batch, [&](auto text_at) { FindTexts(texts, batch.GetSize(), text_at, next_code); });
   }
-  const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
-  for (uint32_t& code : levels.back()) code = ranks[code];
+  RankLevel(levels.back(), texts, order);
 }
 
 void AddDomainRanks(Levels& levels, const TQBatch& batch) {
@@ -259,6 +267,32 @@ bool AddDomainRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows 
   return true;
 }
 
+// The same for the texts of a stored column of them, read from its cells where AddTextRanks would read them from a
+// batch of pointers to its cells.
+bool AddTextRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
+  const auto* texts_column = dynamic_cast<const TQStoredStringColumn*>(&column);
+  const size_t count = rows.GetSize();
+  if (!texts_column || texts_column->MayHaveFlags() || count == 0) return false;
+  const std::span<const TQString> cells = texts_column->GetCells();
+  bool all_have_cells = rows.IsList() || IsBlock(rows, cells.size());
+  if (rows.IsList()) rows.ForEach([&](size_t, uint32_t row) { all_have_cells &= row < cells.size(); });
+  if (!all_have_cells) return false;
+  SharedTexts texts;
+  Level level(count);
+  uint32_t* next_code = level.data();
+  if (rows.IsList()) {
+    FindTexts(
+        texts, count, [&](size_t i) -> const TQString& { return cells[rows[i]]; }, next_code);
+  } else {
+    FindTexts(
+        texts, count, [block = cells.subspan(rows[0], count)](size_t i) -> const TQString& { return block[i]; },
+        next_code);
+  }
+  RankLevel(level, texts, order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
+  levels.push_back(std::move(level));
+  return true;
+}
+
 // Of one column that is not compared by its values.
 bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
   const Side side{&column, rows};
@@ -268,7 +302,8 @@ bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows,
          AddCodesOfPlainCells<TQStoredTimeColumn>(levels, {&side, 1}) ||
          AddCodesOfPlainCells<TQStoredDateColumn>(levels, {&side, 1}) ||
          AddCodesOfPlainCells<TQStoredDateTimeColumn>(levels, {&side, 1}) ||
-         (order == CellOrder::ByCell && AddDomainRanksOfPlainCells(levels, column, rows));
+         (order == CellOrder::ByCell && AddDomainRanksOfPlainCells(levels, column, rows)) ||
+         AddTextRanksOfPlainCells(levels, column, rows, order);
 }
 
 // The same for the codes of two words, into one.
