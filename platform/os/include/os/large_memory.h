@@ -63,7 +63,8 @@ template <class T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
 
 // So many elements of a plain type, from LargeAllocator, which are not filled when it is made: for an array that is
-// written before it is read, whose pages are then taken by the loop that writes them, and by nothing before it.
+// written before it is read, whose pages are then taken by the loop that writes them, and by nothing before it. One
+// that has been moved from is empty.
 template <class T>
 class LargeArray {
   static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
