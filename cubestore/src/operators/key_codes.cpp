@@ -308,13 +308,13 @@ bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows,
 
 // The same for the codes of two words, into one.
 template <class Column>
-bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, os::LargeArray<uint64_t>& codes) {
+bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, size_t words, os::LargeArray<uint64_t>& codes) {
   const auto* column = dynamic_cast<const Column*>(&source);
   const size_t count = rows.GetSize();
   if (!column || column->MayHaveFlags() || count == 0) return false;
   const auto cells = column->GetCells();
   if (cells.empty() || (!rows.IsList() && !IsBlock(rows, cells.size()))) return false;
-  codes = os::LargeArray<uint64_t>(count);
+  codes = os::LargeArray<uint64_t>(std::max(count, words));
   uint64_t* code = codes.data();
   if (!rows.IsList()) {
     std::ranges::transform(cells.subspan(rows[0], count), code, [](auto cell) { return ToCode(cell); });
@@ -362,17 +362,17 @@ void ConvertToCommonType(std::span<TQBatch> sides) {
 
 }  // namespace
 
-os::LargeArray<uint64_t> ReadWideCodes(const TQRowSortKey& key, TQRows rows) {
+os::LargeArray<uint64_t> ReadWideCodes(const TQRowSortKey& key, TQRows rows, size_t words) {
   os::LargeArray<uint64_t> codes;
   const auto* column = dynamic_cast<const _TQColumn*>(key.column);
   const CellOrder order = column ? column->GetCellOrder() : CellOrder::Unknown;
   if (order == CellOrder::Unknown || order == CellOrder::None ||
-      !(ReadWideCodesOfPlainCells<TQStoredDoubleColumn>(*column, rows, codes) ||
-        ReadWideCodesOfPlainCells<TQStoredDateTimeColumn>(*column, rows, codes))) {
+      !(ReadWideCodesOfPlainCells<TQStoredDoubleColumn>(*column, rows, words, codes) ||
+        ReadWideCodesOfPlainCells<TQStoredDateTimeColumn>(*column, rows, words, codes))) {
     return {};
   }
   if (key.direction != TQSortKey::kAscending) {
-    for (uint64_t& code : codes) code = ~code;
+    for (uint64_t& code : std::span(codes.data(), rows.GetSize())) code = ~code;
   }
   return codes;
 }

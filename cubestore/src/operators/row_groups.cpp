@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -110,18 +111,46 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
   });
 }
 
+// A code of 64 bits and its item, in twelve bytes, one after another in an array of words.
+class Entries {
+ public:
+  static constexpr size_t kBytes = sizeof(uint64_t) + sizeof(uint32_t);
+
+  static size_t CountWords(size_t entries) { return (entries * kBytes + sizeof(uint64_t) - 1) / sizeof(uint64_t); }
+
+  explicit Entries(uint64_t* words) : bytes_(reinterpret_cast<char*>(words)) {}
+
+  uint64_t GetCode(size_t i) const {
+    uint64_t code = 0;
+    std::memcpy(&code, bytes_ + kBytes * i, sizeof(code));
+    return code;
+  }
+  uint32_t GetItem(size_t i) const {
+    uint32_t item = 0;
+    std::memcpy(&item, bytes_ + kBytes * i + sizeof(uint64_t), sizeof(item));
+    return item;
+  }
+  void Set(size_t i, uint64_t code, uint32_t item) {
+    std::memcpy(bytes_ + kBytes * i, &code, sizeof(code));
+    std::memcpy(bytes_ + kBytes * i + sizeof(uint64_t), &item, sizeof(item));
+  }
+
+ private:
+  char* bytes_;
+};
+
 // A stable sort by codes of 64 bits, from their last 11-bit digit to their first. Where most codes differ, as prices
 // do, that takes fewer steps than splitting the rows into groups. A digit that all codes share costs no pass. The codes
-// and the items that they belong to move in arrays of their own, two of each, and the last pass places the rows
-// themselves in the array of items that it does not read: the codes and their copy, and two words a row, are all the
-// memory it takes besides the rows that it answers.
-RowList SortByDigits(os::LargeArray<uint64_t> codes, TQRows rows) {
+// are given in the first words of an array with room for as many entries: the first pass moves them, with their items,
+// into a second such array, and the passes after it take turns at the two, so that the codes need no array of their
+// own; the last places the rows themselves.
+RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) {
   constexpr int kDigitBits = 11;
   constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
   constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
   using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
 
-  const size_t count = codes.size();
+  const std::span<const uint64_t> codes(words.data(), count);
   std::vector<Counts> counts(kDigits);
   for (const uint64_t code : codes) {
     for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][code >> (kDigitBits * digit) & kDigitMask];
@@ -135,48 +164,35 @@ RowList SortByDigits(os::LargeArray<uint64_t> codes, TQRows rows) {
     rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
     return sorted;
   }
-  // The passes take turns at writing the two arrays of items, so that the last one writes the rows that are answered.
-  os::LargeArray<uint64_t> spare_codes(digits.size() > 1 ? count : 0);
-  os::LargeArray<uint32_t> spare_items(digits.size() > 1 ? count : 0);
-  uint64_t* from_codes = codes.data();
-  uint64_t* to_codes = spare_codes.data();
-  const uint32_t* from_items = nullptr;  // before the first pass, each item is its place
-  uint32_t* to_items = digits.size() % 2 == 1 ? sorted.data() : spare_items.data();
+  os::LargeArray<uint64_t> spare(digits.size() > 1 ? Entries::CountWords(count) : 0);
+  Entries from(words.data());
+  Entries to(spare.data());
   for (size_t pass = 0; pass < digits.size(); ++pass) {
     Counts& places = counts[digits[pass]];
     std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
     const int shift = kDigitBits * digits[pass];
-    const auto distribute = [&](auto item_at, auto place_item) {
-      for (size_t i = 0; i < count; ++i) {
-        const uint64_t code = from_codes[i];
-        place_item(places[code >> shift & kDigitMask]++, code, item_at(i));
-      }
-    };
-    const auto place_with_code = [&](uint32_t place, uint64_t code, uint32_t item) {
-      to_codes[place] = code;
-      to_items[place] = item;
-    };
-    const auto place_row = [&](uint32_t place, uint64_t, uint32_t item) { to_items[place] = rows[item]; };
-    const auto own_place = [](size_t i) { return static_cast<uint32_t>(i); };
-    const auto moved_item = [&](size_t i) { return from_items[i]; };
+    const auto place_of = [&](uint64_t code) { return places[code >> shift & kDigitMask]++; };
     const bool is_last = pass + 1 == digits.size();
-    if (pass == 0) {
-      is_last ? distribute(own_place, place_row) : distribute(own_place, place_with_code);
+    if (pass == 0 && is_last) {
+      for (size_t i = 0; i < count; ++i) sorted[place_of(codes[i])] = rows[i];
+    } else if (pass == 0) {
+      for (size_t i = 0; i < count; ++i) to.Set(place_of(codes[i]), codes[i], static_cast<uint32_t>(i));
+    } else if (is_last) {
+      for (size_t i = 0; i < count; ++i) sorted[place_of(from.GetCode(i))] = rows[from.GetItem(i)];
     } else {
-      is_last ? distribute(moved_item, place_row) : distribute(moved_item, place_with_code);
+      for (size_t i = 0; i < count; ++i) to.Set(place_of(from.GetCode(i)), from.GetCode(i), from.GetItem(i));
     }
-    std::swap(from_codes, to_codes);
-    from_items = to_items;
-    to_items = to_items == sorted.data() ? spare_items.data() : sorted.data();
+    std::swap(from, to);
   }
   return sorted;
 }
 
 // The same for two levels of codes that every row has, taken as one code of 64 bits.
 RowList SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows) {
-  os::LargeArray<uint64_t> codes(rows.GetSize());
-  for (size_t i = 0; i < codes.size(); ++i) codes[i] = uint64_t{levels[0][i]} << 32 | levels[1][i];
-  return SortByDigits(std::move(codes), rows);
+  const size_t count = rows.GetSize();
+  os::LargeArray<uint64_t> words(Entries::CountWords(count));
+  for (size_t i = 0; i < count; ++i) words[i] = uint64_t{levels[0][i]} << 32 | levels[1][i];
+  return SortByDigits(std::move(words), count, rows);
 }
 
 }  // namespace
@@ -192,8 +208,10 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
   // A key whose codes take two levels goes by its digits from enough rows on: straight from its cells where it can.
   const bool is_for_digits = presorted == 0 && rows.GetSize() >= RowMatches::kFewestRowsForDigits;
   if (is_for_digits && keys.size() == 1) {
-    if (os::LargeArray<uint64_t> codes = ReadWideCodes(keys.front(), rows); !codes.empty()) {
-      return SortByDigits(std::move(codes), rows);
+    const size_t count = rows.GetSize();
+    if (os::LargeArray<uint64_t> codes = ReadWideCodes(keys.front(), rows, Entries::CountWords(count));
+        !codes.empty()) {
+      return SortByDigits(std::move(codes), count, rows);
     }
   }
   const KeyCodes codes(keys.subspan(presorted), rows);
