@@ -1,7 +1,9 @@
 #include "jobs.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "database.h"
@@ -247,6 +249,18 @@ std::vector<Comparison> CompareWithFloors(const Application& application, const 
   jobs.push_back({.job = "save", .own_time = file.save, .floor_time = file.floor});
   jobs.push_back({.job = "load", .own_time = file.load});
   return jobs;
+}
+
+std::vector<const char*> ListQueries() {
+  std::vector<const char*> names;
+  for (const Query& query : kQueries) names.push_back(query.name);
+  return names;
+}
+
+std::function<double()> GetQueryRun(Document& document, std::string_view name) {
+  const auto query = std::ranges::find(kQueries, name, &Query::name);
+  Require(query != std::end(kQueries), "finding the job " + std::string(name));
+  return RunQuery(document, *query);
 }
 
 double TimeSortByPrice(const Application& application, const Sales& sales) {

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "fetch.h"
+#include "first_runs.h"
 #include "jobs.h"
 #include "scaling.h"
 
@@ -17,6 +19,8 @@ constexpr uint32_t kFewestRows = 100;
 constexpr uint32_t kMostRows = 100'000'000;
 // Below this, times are too short to be held to their bounds.
 constexpr uint32_t kFewestRowsForBounds = 1'000'000;
+// Runs the jobs' processes of their own alone.
+constexpr std::string_view kFirstRunsFlag = "--first-runs";
 
 std::optional<uint32_t> ParseRows(std::string_view text) {
   uint32_t rows = 0;
@@ -40,7 +44,19 @@ int Print(const char* title, const Checks& checks) {
 }
 
 // Answers how many bounds were missed.
+int PrintFirstRuns(const FirstRuns& runs, const FirstRuns& larger) {
+  int missed = Print("First run in a process of its own, over the later runs there", runs.ratios);
+  missed += Print("The same with ten times the rows", larger.ratios);
+  missed += Print("Peak bytes a row of a job, above the data", runs.peak_bytes);
+  missed += Print("The same with ten times the rows", larger.peak_bytes);
+  return missed;
+}
+
+// Answers how many bounds were missed.
 int Run(uint32_t rows) {
+  // Before this process holds a workload of its own.
+  const FirstRuns first_runs = CheckFirstRuns(rows);
+  const FirstRuns larger_first_runs = CheckFirstRuns(kGrowth * rows);
   const Application application;
   const Workload workload(rows);
   int missed = Print("Bytes a row", CheckMemory(application, workload.sales));
@@ -51,6 +67,7 @@ int Run(uint32_t rows) {
   missed += Print("Ten times the entries, over the time for these", CheckContainerGrowth(rows));
   missed += Print("Over the time of plain code for the same result", CheckFloors(jobs));
   missed += Print("The same with ten times the rows", CheckFloors(larger));
+  missed += PrintFirstRuns(first_runs, larger_first_runs);
   jobs.push_back(CompareFetch(application, workload.sales));
 
   Checks ratios;
@@ -73,13 +90,25 @@ int Run(uint32_t rows) {
 
 int main(int argc, char** argv) {
   using namespace tq::bench;
-  const std::optional<uint32_t> rows = argc == 1 ? kDefaultRows : argc == 2 ? ParseRows(argv[1]) : std::nullopt;
+  const std::span<char*> arguments(argv + 1, static_cast<size_t>(argc - 1));
+  // A job's process of its own; or those processes alone, without the rest of the benchmark.
+  const bool is_first_run = arguments.size() == 3 && arguments[0] == kFirstRunFlag;
+  const bool are_first_runs = !arguments.empty() && arguments[0] == kFirstRunsFlag;
+  const std::span<char*> rest = arguments.subspan(is_first_run ? 2 : are_first_runs ? 1 : 0);
+  const std::optional<uint32_t> rows = rest.empty()       ? kDefaultRows
+                                       : rest.size() == 1 ? ParseRows(rest[0])
+                                                          : std::nullopt;
   if (!rows) {
-    std::fprintf(stderr, "Usage: tqbench [<rows, from %u to %u>]\n", kFewestRows, kMostRows);
+    std::fprintf(stderr, "Usage: tqbench [--first-runs] [<rows, from %u to %u>]\n", kFewestRows, kMostRows);
     return 2;
   }
   try {
-    const int missed = Run(*rows);
+    if (is_first_run) {
+      PrintFirstRun(arguments[1], *rows);
+      return 0;
+    }
+    const int missed =
+        are_first_runs ? PrintFirstRuns(CheckFirstRuns(*rows), CheckFirstRuns(kGrowth * *rows)) : Run(*rows);
     if (missed == 0) return 0;
     std::printf("%d bounds missed%s\n", missed, *rows < kFewestRowsForBounds ? ", which fails no run this small" : "");
     return *rows < kFewestRowsForBounds ? 0 : 1;

@@ -168,7 +168,7 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
                                                  : -static_cast<double>(row / 3);
       cells[row] = {all_equal ? 2.5 : value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
     }
-    const std::string name = std::to_string(count) + (all_equal ? " equal" : "");
+    const std::string name = "d" + std::to_string(count) + (all_equal ? "equal" : "");
     const TQFrame& frame = store_.AddFrame(name.c_str(), {{"d", Double}}, cells);
     const TQColumn& column = ColumnOf(frame, "d");
     for (const char direction : {'A', 'D'}) {
@@ -181,6 +181,14 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
                                 : column.CompareRows(Signed(b), Signed(a)) < 0;
       });
       EXPECT_EQ(sorted, expected) << name << direction;
+      // The frame's own rows, as its sort reads them straight from the cells.
+      std::ranges::stable_sort(expected);
+      std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+        return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
+                                : column.CompareRows(Signed(b), Signed(a)) < 0;
+      });
+      const std::string formula = "SORT(" + name + ",'" + direction + "'," + name + "/d)";
+      EXPECT_EQ(ReadIndex(store_.Derive("S", formula.c_str()), kTQIndexName), expected) << formula;
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <ranges>
 #include <type_traits>
 
 #include "columns/column_base.h"
@@ -13,6 +15,7 @@
 #include "cubestore/domain.h"
 #include "operators/comparison_sort.h"
 #include "operators/distinct_texts.h"
+#include "operators/domain_keys.h"
 #include "operators/text_ranks.h"
 
 namespace tq {
@@ -122,29 +125,37 @@ void WithTexts(const TQBatch& batch, LookUp look_up) {
   look_up([&batch](size_t i) -> const TQString& { return batch.IsMarked(i) ? kEmpty : batch.GetText(i); });
 }
 
-// Only the distinct texts are sorted. The slot of each text is asked for some rows before it is looked up, so that the
-// waits for memory overlap.
-void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
+// Writes the code of the distinct text of each of so many cells, text_at(i) giving each, and moves on past them. The
+// slot of each text is asked for some rows before it is looked up, so that the waits for memory overlap.
+template <class TextAt>
+void FindTexts(SharedTexts& texts, size_t size, TextAt text_at, uint32_t*& next_code) {
   constexpr size_t kAhead = 16;
+  std::array<size_t, kAhead> hashes;
+  const auto fetch = [&](size_t i) {
+    if (i < size) texts.Fetch(hashes[i % kAhead] = SharedTexts::Hash(text_at(i)));
+  };
+  for (size_t i = 0; i < kAhead; ++i) fetch(i);
+  for (size_t i = 0; i < size; ++i) {
+    const size_t hash = hashes[i % kAhead];
+    fetch(i + kAhead);
+    *next_code++ = texts.FindOrAdd(text_at(i), hash);
+  }
+}
+
+// The codes of the level become the ranks of their texts.
+void RankLevel(Level& level, const SharedTexts& texts, TextOrder order) {
+  const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
+  for (uint32_t& code : level) code = ranks[code];
+}
+
+// Only the distinct texts are sorted.
+void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
   SharedTexts texts;
   uint32_t* next_code = levels.emplace_back(CountCells(batches)).data();
-  std::array<size_t, kAhead> hashes;
   for (const TQBatch& batch : batches) {
-    WithTexts(batch, [&](auto text_at) {
-      const size_t size = batch.GetSize();
-      const auto fetch = [&](size_t i) {
-        if (i < size) texts.Fetch(hashes[i % kAhead] = SharedTexts::Hash(text_at(i)));
-      };
-      for (size_t i = 0; i < kAhead; ++i) fetch(i);
-      for (size_t i = 0; i < size; ++i) {
-        const size_t hash = hashes[i % kAhead];
-        fetch(i + kAhead);
-        *next_code++ = texts.FindOrAdd(text_at(i), hash);
-      }
-    });
+    WithTexts(batch, [&](auto text_at) { FindTexts(texts, batch.GetSize(), text_at, next_code); });
   }
-  const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
-  for (uint32_t& code : levels.back()) code = ranks[code];
+  RankLevel(levels.back(), texts, order);
 }
 
 void AddDomainRanks(Levels& levels, const TQBatch& batch) {
@@ -182,20 +193,6 @@ void AddLevels(Levels& levels, Batches batches, CellOrder order, uint64_t (*mark
   AddValueCodes(levels, batches, order);
 }
 
-void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
-  const auto* own_column = dynamic_cast<const _TQColumn*>(&column);
-  const CellOrder order = own_column ? own_column->GetCellOrder() : CellOrder::Unknown;
-  if (order == CellOrder::Unknown) {
-    levels.push_back(RankByComparison(rows.GetSize(), [&](uint32_t a, uint32_t b) {
-      return column.CompareRows(static_cast<int32_t>(rows[a]), static_cast<int32_t>(rows[b]));
-    }));
-  } else if (order != CellOrder::None) {
-    TQBatch batch;
-    column.ReadCells(rows, batch);
-    AddLevels(levels, {&batch, 1}, order, ToRowCode);
-  }
-}
-
 // The rows of a column whose codes are wanted.
 struct Side {
   const _TQColumn* column;
@@ -214,13 +211,21 @@ bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
     if (!side.rows.IsList() && side.rows.GetSize() > 0 && !IsBlock(side.rows, column->GetCells().size())) return false;
     count += side.rows.GetSize();
   }
-  Level level(count);
-  uint32_t* code = level.data();
+  using Cell = std::ranges::range_value_t<decltype(std::declval<const Column&>().GetCells())>;
+  constexpr bool kIsWide = std::is_same_v<decltype(ToCode(Cell())), uint64_t>;
+  Level high(count);
+  Level low(kIsWide ? count : 0);
+  uint32_t* high_code = high.data();
+  uint32_t* low_code = low.data();
+  const auto put = [&](Cell cell) {
+    const auto code = ToCode(cell);
+    *high_code++ = static_cast<uint32_t>(code >> (kIsWide ? kWordBits : 0));
+    if constexpr (kIsWide) *low_code++ = static_cast<uint32_t>(code);
+  };
   for (const Side& side : sides) {
     const auto cells = static_cast<const Column*>(side.column)->GetCells();
     if (!side.rows.IsList()) {
-      const auto block = side.rows.GetSize() > 0 ? cells.subspan(side.rows[0], side.rows.GetSize()) : cells.first(0);
-      code = std::ranges::transform(block, code, [](auto cell) { return ToCode(cell); }).out;
+      if (side.rows.GetSize() > 0) std::ranges::for_each(cells.subspan(side.rows[0], side.rows.GetSize()), put);
       continue;
     }
     // A row beyond the cells reads the last one, and sends the whole key the general way.
@@ -228,12 +233,115 @@ bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
     bool all_have_cells = true;
     ForEachRowFetching(side.rows, cells, [&](size_t, uint32_t row) {
       all_have_cells &= row <= last;
-      *code++ = ToCode(cells[std::min<size_t>(row, last)]);
+      put(cells[std::min<size_t>(row, last)]);
     });
     if (!all_have_cells) return false;
   }
+  levels.push_back(std::move(high));
+  if (kIsWide) levels.push_back(std::move(low));
+  return true;
+}
+
+// The same for the ranks of the strings of a stored column of indexed texts, from the index of each row's string. False
+// where some row has no string.
+bool AddDomainRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows) {
+  const size_t count = rows.GetSize();
+  const size_t needed = count == 0 ? 0 : rows.IsList() ? 1 : rows[0] + count;
+  const std::optional<DomainKeys> texts = DomainKeys::Of(column, needed);
+  if (!texts || count == 0) return false;
+  const std::span<const uint32_t> ranks = texts->GetRanks();
+  Level level(count);
+  const bool has_all = texts->VisitIndexes([&](auto indexes) {
+    bool all_have_strings = true;
+    const auto rank_of = [&](uint32_t row) {
+      const uint32_t index = row < indexes.size() ? indexes[row] : UINT32_MAX;
+      all_have_strings &= index < ranks.size();
+      return ranks[std::min<size_t>(index, ranks.size() - 1)];
+    };
+    if (ranks.empty()) return false;
+    ForEachRowFetching(rows, indexes, [&](size_t position, uint32_t row) { level[position] = rank_of(row); });
+    return all_have_strings;
+  });
+  if (!has_all) return false;
   levels.push_back(std::move(level));
   return true;
+}
+
+// The same for the texts of a stored column of them, read from its cells where AddTextRanks would read them from a
+// batch of pointers to its cells.
+bool AddTextRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
+  const auto* texts_column = dynamic_cast<const TQStoredStringColumn*>(&column);
+  const size_t count = rows.GetSize();
+  if (!texts_column || texts_column->MayHaveFlags() || count == 0) return false;
+  const std::span<const TQString> cells = texts_column->GetCells();
+  bool all_have_cells = rows.IsList() || IsBlock(rows, cells.size());
+  if (rows.IsList()) rows.ForEach([&](size_t, uint32_t row) { all_have_cells &= row < cells.size(); });
+  if (!all_have_cells) return false;
+  SharedTexts texts;
+  Level level(count);
+  uint32_t* next_code = level.data();
+  if (rows.IsList()) {
+    FindTexts(
+        texts, count, [&](size_t i) -> const TQString& { return cells[rows[i]]; }, next_code);
+  } else {
+    FindTexts(
+        texts, count, [block = cells.subspan(rows[0], count)](size_t i) -> const TQString& { return block[i]; },
+        next_code);
+  }
+  RankLevel(level, texts, order == CellOrder::ByCell ? TextOrder::Bytes : TextOrder::AlphabetIgnoringCase);
+  levels.push_back(std::move(level));
+  return true;
+}
+
+// Of one column that is not compared by its values.
+bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
+  const Side side{&column, rows};
+  return AddCodesOfPlainCells<TQStoredIntegerColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredULongColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDoubleColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredTimeColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDateColumn>(levels, {&side, 1}) ||
+         AddCodesOfPlainCells<TQStoredDateTimeColumn>(levels, {&side, 1}) ||
+         (order == CellOrder::ByCell && AddDomainRanksOfPlainCells(levels, column, rows)) ||
+         AddTextRanksOfPlainCells(levels, column, rows, order);
+}
+
+// The same for the codes of two words, into one.
+template <class Column>
+bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, size_t words, os::LargeArray<uint64_t>& codes) {
+  const auto* column = dynamic_cast<const Column*>(&source);
+  const size_t count = rows.GetSize();
+  if (!column || column->MayHaveFlags() || count == 0) return false;
+  const auto cells = column->GetCells();
+  if (cells.empty() || (!rows.IsList() && !IsBlock(rows, cells.size()))) return false;
+  codes = os::LargeArray<uint64_t>(std::max(count, words));
+  uint64_t* code = codes.data();
+  if (!rows.IsList()) {
+    std::ranges::transform(cells.subspan(rows[0], count), code, [](auto cell) { return ToCode(cell); });
+    return true;
+  }
+  // A row beyond the cells reads the last one, and sends the key the general way.
+  const size_t last = cells.size() - 1;
+  bool all_have_cells = true;
+  ForEachRowFetching(rows, cells, [&](size_t, uint32_t row) {
+    all_have_cells &= row <= last;
+    *code++ = ToCode(cells[std::min<size_t>(row, last)]);
+  });
+  return all_have_cells;
+}
+
+void AddColumn(Levels& levels, const TQColumn& column, TQRows rows) {
+  const auto* own_column = dynamic_cast<const _TQColumn*>(&column);
+  const CellOrder order = own_column ? own_column->GetCellOrder() : CellOrder::Unknown;
+  if (order == CellOrder::Unknown) {
+    levels.push_back(RankByComparison(rows.GetSize(), [&](uint32_t a, uint32_t b) {
+      return column.CompareRows(static_cast<int32_t>(rows[a]), static_cast<int32_t>(rows[b]));
+    }));
+  } else if (order != CellOrder::None && !AddCodesOfPlainColumn(levels, *own_column, rows, order)) {
+    TQBatch batch;
+    column.ReadCells(rows, batch);
+    AddLevels(levels, {&batch, 1}, order, ToRowCode);
+  }
 }
 
 bool AddCodesOfPlainIntegers(Levels& levels, std::span<const Side> sides) {
@@ -253,6 +361,21 @@ void ConvertToCommonType(std::span<TQBatch> sides) {
 }
 
 }  // namespace
+
+os::LargeArray<uint64_t> ReadWideCodes(const TQRowSortKey& key, TQRows rows, size_t words) {
+  os::LargeArray<uint64_t> codes;
+  const auto* column = dynamic_cast<const _TQColumn*>(key.column);
+  const CellOrder order = column ? column->GetCellOrder() : CellOrder::Unknown;
+  if (order == CellOrder::Unknown || order == CellOrder::None ||
+      !(ReadWideCodesOfPlainCells<TQStoredDoubleColumn>(*column, rows, words, codes) ||
+        ReadWideCodesOfPlainCells<TQStoredDateTimeColumn>(*column, rows, words, codes))) {
+    return {};
+  }
+  if (key.direction != TQSortKey::kAscending) {
+    for (uint64_t& code : std::span(codes.data(), rows.GetSize())) code = ~code;
+  }
+  return codes;
+}
 
 KeyCodes::KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows) {
   for (const TQRowSortKey& key : keys) {

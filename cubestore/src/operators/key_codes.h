@@ -19,6 +19,12 @@ struct ColumnPair {
 
 using ColumnPairs = std::vector<ColumnPair>;
 
+// The codes of one key of a stored column whose cells take two levels each, as a double's do, as one word of 64 bits:
+// the high and low words that KeyCodes would give as two levels, read straight from the column's cells, one for each
+// row, in an array of at least so many words, whose others are not filled. Where the column may have empty cells or
+// errors, its cells take another kind, or some row has no cell, the array is empty.
+os::LargeArray<uint64_t> ReadWideCodes(const TQRowSortKey& key, TQRows rows, size_t words);
+
 // The keys of some rows, read once and reduced to numbers that are ordered as the cells are. An item is a position
 // among the rows. Codes mean nothing outside the object that holds them.
 class TQ_EXPORT KeyCodes final : public SortCodes {

@@ -97,6 +97,18 @@ class Sorter {
     if (codes.empty()) codes.resize(codes_.front().size());
     return std::span(codes).subspan(group.first, group.size);
   }
+  // The codes of the level so many after the group's own, where the source keeps them in the order of its items and the
+  // group's items lie in that order: then they need not be gathered, copied or carried. Else empty.
+  std::span<const uint32_t> FindKeptCodes(Group group, size_t later = 0) const {
+    const std::span<const uint32_t> kept =
+        group.in_order ? source_.GetLevel(group.level + later) : std::span<const uint32_t>();
+    return kept.empty() ? kept : kept.subspan(group.first, group.size);
+  }
+  // Where the group's codes are read: those that the source keeps, or else its own.
+  std::span<const uint32_t> ReadCodes(Group group, size_t later = 0) {
+    const std::span<const uint32_t> kept = FindKeptCodes(group, later);
+    return kept.empty() ? GetCodes(group, later) : kept;
+  }
   // Into the spare array of that number, which is as long as it must be. What the spare held is lost.
   std::span<uint32_t> CopyToSpare(std::span<const uint32_t> words, size_t spare) {
     os::LargeVector<uint32_t>& copy = spares_[spare];
@@ -122,33 +134,39 @@ class Sorter {
   void Queue(Group group, bool has_codes) {
     // A split leaves many small groups that tie on their next level too. While their codes are at hand, those go on
     // to the level after it at once.
-    const std::span codes = GetCodes(group);
-    if (has_codes && group.size <= kMaxTinyGroup &&
-        std::ranges::all_of(codes, [first = codes.front()](uint32_t code) { return code == first; })) {
-      return OpenNextLevel(group);
+    if (has_codes && group.size <= kMaxTinyGroup) {
+      const std::span codes = ReadCodes(group);
+      if (std::ranges::all_of(codes, [first = codes.front()](uint32_t code) { return code == first; })) {
+        return OpenNextLevel(group);
+      }
     }
-    if (!has_codes) source_.Gather(group.level, GetItems(group), codes);
+    if (!has_codes && FindKeptCodes(group).empty()) source_.Gather(group.level, GetItems(group), GetCodes(group));
     while (group.size > kMaxSmallGroup && group.carried < kMostCarriedLevels &&
            source_.AllHaveLevel(group.level + group.carried + 1)) {
       ++group.carried;
-      source_.Gather(group.level + group.carried, GetItems(group), GetCodes(group, group.carried));
+      if (FindKeptCodes(group, group.carried).empty()) {
+        source_.Gather(group.level + group.carried, GetItems(group), GetCodes(group, group.carried));
+      }
     }
     pending_.push_back(group);
   }
 
   // The group ties on its level, and takes the codes that it carries for the next one.
+  // Its items stay in the order that they were in.
   void OpenNextLevel(Group group) {
     for (size_t later = 1; later <= group.carried; ++later) {
-      std::ranges::copy(GetCodes(group, later), GetCodes(group, later - 1).begin());
+      if (FindKeptCodes(group, later).empty()) {
+        std::ranges::copy(GetCodes(group, later), GetCodes(group, later - 1).begin());
+      }
     }
     const bool has_codes = group.carried > 0;
-    Open({group.first, group.size, group.level + 1, has_codes ? group.carried - 1 : 0}, has_codes);
+    Open({group.first, group.size, group.level + 1, has_codes ? group.carried - 1 : 0, group.in_order}, has_codes);
   }
 
   void Split(Group group) {
     uint32_t least = UINT32_MAX;
     uint32_t greatest = 0;
-    for (const uint32_t code : GetCodes(group)) {
+    for (const uint32_t code : ReadCodes(group)) {
       least = std::min(least, code);
       greatest = std::max(greatest, code);
     }
@@ -165,7 +183,7 @@ class Sorter {
   // Their codes count from the least. The lower half of each is its place in the group.
   std::span<uint64_t> MakeEntries(Group group, uint32_t least) {
     if (entries_.size() < group.size) entries_.resize(group.size);
-    const std::span codes = GetCodes(group);
+    const std::span codes = ReadCodes(group);
     for (size_t i = 0; i < group.size; ++i) entries_[i] = uint64_t{codes[i] - least} << kHalfBits | i;
     return std::span(entries_).first(group.size);
   }
@@ -176,14 +194,15 @@ class Sorter {
   void SplitSmall(Group group, uint32_t least, int bits) {
     constexpr size_t kStride = kCarried + 1;
     const std::span items = GetItems(group);
-    std::array<std::span<uint32_t>, kStride> columns = {items};
-    for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later);
+    std::array<std::span<const uint32_t>, kStride> old_columns = {items};
+    for (size_t later = 1; later <= kCarried; ++later) old_columns[later] = ReadCodes(group, later);
     if (spare_rows_.size() < kStride * group.size) spare_rows_.resize(kStride * group.size);
     if (spare_entries_.size() < group.size) spare_entries_.resize(group.size);
     for (size_t i = 0; i < group.size; ++i) {
-      for (size_t column = 0; column < kStride; ++column) spare_rows_[kStride * i + column] = columns[column][i];
+      for (size_t column = 0; column < kStride; ++column) spare_rows_[kStride * i + column] = old_columns[column][i];
     }
     // The codes of this level make way for those of the next.
+    std::array<std::span<uint32_t>, kStride> columns = {items};
     for (size_t later = 1; later <= kCarried; ++later) columns[later] = GetCodes(group, later - 1);
     const std::span entries = SortEntries(MakeEntries(group, least), std::span(spare_entries_).first(group.size), bits);
 
@@ -207,16 +226,18 @@ class Sorter {
   template <size_t kCarried>
   void SplitLarge(Group group, uint32_t least, int bits) {
     const std::span items = GetItems(group);
-    std::array<std::span<uint32_t>, kCarried + 1> codes;
-    for (size_t later = 0; later <= kCarried; ++later) codes[later] = GetCodes(group, later);
     const int bits_left = std::max(bits - kMaxDigitBits, 0);
+    // Where the split writes codes: the last carried level has none to take when the group's own make way.
+    std::array<std::span<uint32_t>, kCarried + 1> codes;
+    for (size_t later = 0; later <= kCarried; ++later) {
+      if (bits_left > 0 || later < kCarried) codes[later] = GetCodes(group, later);
+    }
     const auto copy_codes = [&](size_t later) {
-      const std::span<const uint32_t> kept =
-          group.in_order ? source_.GetLevel(group.level + later) : std::span<const uint32_t>();
-      return kept.empty() ? CopyToSpare(codes[later], later) : kept.subspan(group.first, group.size);
+      const std::span<const uint32_t> kept = FindKeptCodes(group, later);
+      return kept.empty() ? CopyToSpare(GetCodes(group, later), later) : kept;
     };
     const std::span old_items = group.in_order ? items : CopyToSpare(items, kMostCarriedLevels + 1);
-    const std::span old_codes = bits_left == 0 && kCarried == 0 ? codes.front() : copy_codes(0);
+    const std::span<const uint32_t> old_codes = bits_left == 0 && kCarried == 0 ? ReadCodes(group) : copy_codes(0);
     std::array<std::span<const uint32_t>, kCarried> old_carried;
     for (size_t later = 1; later <= kCarried; ++later) old_carried[later - 1] = copy_codes(later);
     Counters places{};

@@ -113,10 +113,18 @@ bool SelectByComparing(TQRows rows, const _TQInstruction& condition, const TQEva
   });
 }
 
+// Room for every row, of which only the pages that the rows that pass are written to take memory; the list never
+// moves while it grows, as it would by doubling, which took twice its memory and copied it.
+RowList MakeRoomFor(TQRows rows) {
+  RowList list;
+  list.reserve(rows.GetSize());
+  return list;
+}
+
 }  // namespace
 
 RowList SelectWhere(TQRows rows, _TQInstruction& condition, const TQEvaluationContext& context) {
-  RowList selected;
+  RowList selected = MakeRoomFor(rows);
   if (SelectByComparing(rows, condition, context, selected)) return selected;
   TQBatch results;
   ForEachSlice(rows, [&](size_t, TQRows slice) {
@@ -127,7 +135,7 @@ RowList SelectWhere(TQRows rows, _TQInstruction& condition, const TQEvaluationCo
 }
 
 RowList SelectEqual(TQRows rows, const TQColumn& column, const TQValue& value) {
-  RowList selected;
+  RowList selected = MakeRoomFor(rows);
   TQBatch batch;
   ForEachSlice(rows, [&](size_t, TQRows slice) {
     column.ReadCells(slice, batch);

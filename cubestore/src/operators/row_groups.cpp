@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -110,66 +111,88 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
   });
 }
 
-// An array that is not filled when it is made, in large memory.
-template <class T>
-class Scratch {
+// A code of 64 bits and its item, in twelve bytes, one after another in an array of words.
+class Entries {
  public:
-  explicit Scratch(size_t size) : cells_(static_cast<T*>(os::AllocateLargeBlock(size * sizeof(T)))), size_(size) {}
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() { os::FreeLargeBlock(cells_, size_ * sizeof(T)); }
+  static constexpr size_t kBytes = sizeof(uint64_t) + sizeof(uint32_t);
 
-  T* Get() { return cells_; }
+  static size_t CountWords(size_t entries) { return (entries * kBytes + sizeof(uint64_t) - 1) / sizeof(uint64_t); }
+
+  explicit Entries(uint64_t* words) : bytes_(reinterpret_cast<char*>(words)) {}
+
+  uint64_t GetCode(size_t i) const {
+    uint64_t code = 0;
+    std::memcpy(&code, bytes_ + kBytes * i, sizeof(code));
+    return code;
+  }
+  uint32_t GetItem(size_t i) const {
+    uint32_t item = 0;
+    std::memcpy(&item, bytes_ + kBytes * i + sizeof(uint64_t), sizeof(item));
+    return item;
+  }
+  void Set(size_t i, uint64_t code, uint32_t item) {
+    std::memcpy(bytes_ + kBytes * i, &code, sizeof(code));
+    std::memcpy(bytes_ + kBytes * i + sizeof(uint64_t), &item, sizeof(item));
+  }
 
  private:
-  T* cells_;
-  size_t size_;
+  char* bytes_;
 };
 
-// A stable sort by two levels of codes that every row has, taken as one key of 64 bits, from its last digit to its
-// first. Where most keys differ, as prices do, that takes fewer steps than splitting the rows into groups. A digit that
-// all keys share costs no pass. False, with nothing done, for other keys and fewer rows.
-bool SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
+// A stable sort by codes of 64 bits, from their last 11-bit digit to their first. Where most codes differ, as prices
+// do, that takes fewer steps than splitting the rows into groups. A digit that all codes share costs no pass. The codes
+// are given in the first words of an array with room for as many entries: the first pass moves them, with their items,
+// into a second such array, and the passes after it take turns at the two, so that the codes need no array of their
+// own; the last places the rows themselves.
+RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) {
   constexpr int kDigitBits = 11;
   constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
   constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
   using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
-  struct Entry {
-    uint64_t key;
-    uint32_t item;
-  };
 
-  const size_t count = rows.GetSize();
-  if (levels.size() != 2 || count < RowMatches::kFewestRowsForDigits) return false;
+  const std::span<const uint64_t> codes(words.data(), count);
   std::vector<Counts> counts(kDigits);
-  Scratch<Entry> entries(count);
-  Scratch<Entry> spare(count);
-  Entry* from = entries.Get();
-  Entry* to = spare.Get();
-  for (size_t item = 0; item < count; ++item) {
-    const uint64_t key = uint64_t{levels[0][item]} << 32 | levels[1][item];
-    from[item] = {key, static_cast<uint32_t>(item)};
-    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (kDigitBits * digit) & kDigitMask];
+  for (const uint64_t code : codes) {
+    for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][code >> (kDigitBits * digit) & kDigitMask];
   }
-  std::vector<int> digits;  // those in which some keys differ
+  std::vector<int> digits;  // those in which some codes differ
   for (int digit = 0; digit < kDigits; ++digit) {
     if (std::ranges::find(counts[digit], count) == counts[digit].end()) digits.push_back(digit);
   }
-  sorted.resize(count);
-  if (digits.empty()) rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
-  for (const int digit : digits) {
-    Counts& places = counts[digit];
-    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
-    const int shift = kDigitBits * digit;
-    if (digit == digits.back()) {
-      // The last pass places the rows themselves.
-      for (size_t i = 0; i < count; ++i) sorted[places[from[i].key >> shift & kDigitMask]++] = rows[from[i].item];
-    } else {
-      for (size_t i = 0; i < count; ++i) to[places[from[i].key >> shift & kDigitMask]++] = from[i];
-      std::swap(from, to);
-    }
+  RowList sorted(count);
+  if (digits.empty()) {
+    rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
+    return sorted;
   }
-  return true;
+  os::LargeArray<uint64_t> spare(digits.size() > 1 ? Entries::CountWords(count) : 0);
+  Entries from(words.data());
+  Entries to(spare.data());
+  for (size_t pass = 0; pass < digits.size(); ++pass) {
+    Counts& places = counts[digits[pass]];
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    const int shift = kDigitBits * digits[pass];
+    const auto place_of = [&](uint64_t code) { return places[code >> shift & kDigitMask]++; };
+    const bool is_last = pass + 1 == digits.size();
+    if (pass == 0 && is_last) {
+      for (size_t i = 0; i < count; ++i) sorted[place_of(codes[i])] = rows[i];
+    } else if (pass == 0) {
+      for (size_t i = 0; i < count; ++i) to.Set(place_of(codes[i]), codes[i], static_cast<uint32_t>(i));
+    } else if (is_last) {
+      for (size_t i = 0; i < count; ++i) sorted[place_of(from.GetCode(i))] = rows[from.GetItem(i)];
+    } else {
+      for (size_t i = 0; i < count; ++i) to.Set(place_of(from.GetCode(i)), from.GetCode(i), from.GetItem(i));
+    }
+    std::swap(from, to);
+  }
+  return sorted;
+}
+
+// The same for two levels of codes that every row has, taken as one code of 64 bits.
+RowList SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows) {
+  const size_t count = rows.GetSize();
+  os::LargeArray<uint64_t> words(Entries::CountWords(count));
+  for (size_t i = 0; i < count; ++i) words[i] = uint64_t{levels[0][i]} << 32 | levels[1][i];
+  return SortByDigits(std::move(words), count, rows);
 }
 
 }  // namespace
@@ -182,11 +205,18 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
     return list;
   }
   if (RowList sorted; presorted == 0 && SortByIndexes(keys, rows, sorted)) return sorted;
-  const KeyCodes codes(keys.subspan(presorted), rows);
-  if (RowList sorted; presorted == 0 && (SortByCounting(codes.GetLevels(), rows, sorted) ||
-                                         SortByDigits(codes.GetLevels(), rows, sorted))) {
-    return sorted;
+  // A key whose codes take two levels goes by its digits from enough rows on: straight from its cells where it can.
+  const bool is_for_digits = presorted == 0 && rows.GetSize() >= RowMatches::kFewestRowsForDigits;
+  if (is_for_digits && keys.size() == 1) {
+    const size_t count = rows.GetSize();
+    if (os::LargeArray<uint64_t> codes = ReadWideCodes(keys.front(), rows, Entries::CountWords(count));
+        !codes.empty()) {
+      return SortByDigits(std::move(codes), count, rows);
+    }
   }
+  const KeyCodes codes(keys.subspan(presorted), rows);
+  if (RowList sorted; presorted == 0 && SortByCounting(codes.GetLevels(), rows, sorted)) return sorted;
+  if (is_for_digits && codes.GetLevels().size() == 2) return SortByDigits(codes.GetLevels(), rows);
   SortedItems sorted = presorted == 0 ? RadixSort(codes, rows.GetSize())
                                       : RadixSortRuns(codes, FindRunLasts(rows, keys.first(presorted)));
   for (uint32_t& item : sorted.items) item = rows[item];
@@ -358,8 +388,8 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
   const size_t bucket_count = ((code_count - 1) >> bits.low) + 1;
   const uint32_t low_mask = (uint32_t{1} << bits.low) - 1;
   // For each row, in the place it has in its bucket, the low bits of its code.
-  Scratch<uint16_t> all_lows(codes.size());
-  uint16_t* const first_lows = all_lows.Get();
+  os::LargeArray<uint16_t> all_lows(codes.size());
+  uint16_t* const first_lows = all_lows.data();
   uint16_t* const second_lows = first_lows + first_rows.GetSize();
 
   // Answers where each bucket starts, and one more for where the last ends.

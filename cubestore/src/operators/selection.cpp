@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "columns/on_the_fly_column.h"
 #include "operators/result_builder.h"
@@ -16,10 +17,11 @@ bool HoldsSomething(const TQColumn& column, uint32_t row) {
   return !probe.IsCodedEmpty();
 }
 
-TQSuccess ShowSelected(const SetCall& call, RowSpan rows, _TQColumn* marker) {
+// The index column keeps the rows without a copy.
+TQSuccess ShowSelected(const SetCall& call, RowList rows, _TQColumn* marker) {
   if (marker && !WritePositions(*marker, call.first->GetRowCount(), rows)) return TQSuccess::Failure();
   ResultBuilder result(call.owner, rows.size());
-  result.ShowRows(*call.first, rows, DescribeAlike);
+  result.ShowRows(*call.first, std::move(rows), DescribeAlike);
   for (const TQSortKey& key : call.first->GetSortKeys()) call.owner.AddSortKey(key);
   return result.GetStatus();
 }
@@ -38,7 +40,7 @@ TQSuccess Selection(const SetCall& call) {
   } else if (rest.front().IsTrue()) {
     rows = ListRows(call.first.GetRows());
   }
-  return ShowSelected(call, rows, marker);
+  return ShowSelected(call, std::move(rows), marker);
 }
 
 // SELECTION_EQUALS(source [, marker column], column, value, ...)
@@ -53,7 +55,7 @@ TQSuccess SelectionEquals(const SetCall& call) {
     if (!column) return kWrongArgument;
     rows = SelectEqual(TQRows::List(rows), *column, rest[i + 1]);
   }
-  return ShowSelected(call, rows, marker);
+  return ShowSelected(call, std::move(rows), marker);
 }
 
 // SELECTION_NOT_EMPTY(source, column, ...)
@@ -67,7 +69,7 @@ TQSuccess SelectionNotEmpty(const SetCall& call) {
     if (std::ranges::any_of(columns, [&](const auto* column) { return HoldsSomething(*column, row); }))
       rows.push_back(row);
   });
-  return ShowSelected(call, rows, nullptr);
+  return ShowSelected(call, std::move(rows), nullptr);
 }
 
 }  // namespace tq

@@ -39,6 +39,21 @@ TEST(LargeMemory, KeepsAVectorsBytesOnEitherSideOfEveryLimit) {
   }
 }
 
+// Made of kBlock cells of eight bytes, it is written in two of them; moved, it leaves nothing to free behind.
+TEST(LargeMemory, AnArrayTakesMemoryOnlyForThePagesThatAreWritten) {
+  if (!KeepsFreedBlocks()) GTEST_SKIP() << "the address sanitizer's allocator has the blocks";
+  ReleaseKeptBlocks();
+  const size_t before = GetResidentBytes();
+  LargeArray<uint64_t> cells(kBlock);
+  cells[0] = 1;
+  cells[kBlock - 1] = 2;
+  EXPECT_LT(GetResidentBytes() - before, kBlock);
+  LargeArray<uint64_t> moved = std::move(cells);
+  EXPECT_TRUE(cells.empty());  // NOLINT(bugprone-use-after-move): what a move leaves is part of the contract
+  EXPECT_EQ(moved.size(), kBlock);
+  EXPECT_EQ(moved[kBlock - 1], 2U);
+}
+
 TEST(LargeMemory, ThrowsForMoreThanThereIs) {
   for (const size_t size : {size_t{PTRDIFF_MAX}, SIZE_MAX}) EXPECT_THROW(AllocateLargeBlock(size), std::bad_alloc);
 }

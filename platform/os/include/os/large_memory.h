@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "os/export.h"
@@ -59,5 +61,43 @@ struct LargeAllocator {
 
 template <class T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+// So many elements of a plain type, from LargeAllocator, which are not filled when it is made: for an array that is
+// written before it is read, whose pages are then taken by the loop that writes them, and by nothing before it. One
+// that has been moved from is empty.
+template <class T>
+class LargeArray {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  LargeArray() = default;
+  // Throws std::bad_alloc.
+  explicit LargeArray(size_t size) : cells_(size > 0 ? LargeAllocator<T>().allocate(size) : nullptr), size_(size) {}
+  LargeArray(LargeArray&& other) noexcept
+      : cells_(std::exchange(other.cells_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  LargeArray& operator=(LargeArray other) noexcept {
+    std::swap(cells_, other.cells_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  ~LargeArray() {
+    if (cells_) LargeAllocator<T>().deallocate(cells_, size_);
+  }
+
+  T* data() { return cells_; }
+  const T* data() const { return cells_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](size_t i) { return cells_[i]; }
+  const T& operator[](size_t i) const { return cells_[i]; }
+  T* begin() { return cells_; }
+  T* end() { return cells_ + size_; }
+  const T* begin() const { return cells_; }
+  const T* end() const { return cells_ + size_; }
+
+ private:
+  T* cells_ = nullptr;
+  size_t size_ = 0;
+};
 
 }  // namespace tq::os
