@@ -280,7 +280,12 @@ void StoreConnection(const TQString& name, const TQString& connect_string) {
     uint32_t id = 0;
     result = stored.Add(connection, ConnectionKind::Personal, id);
   }
-  if (!result) throw CommandError("cannot store " + Quote(name), ExplainWriteFailure(entry));
+  if (result) return;
+  // The new version is in place, only not yet safe from a power cut: saying that it was not stored would be untrue.
+  if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotDurable) {
+    throw CommandError(ContainerLastError().GetText());
+  }
+  throw CommandError("cannot store " + Quote(name), ExplainWriteFailure(entry));
 }
 
 void ShowConnectionList() {
