@@ -30,7 +30,7 @@ Fault WriteFailed(std::string_view detail) {
 }
 
 Fault NotDurable(std::string_view detail) {
-  return {ContainerErrorCode::WriteFailed,
+  return {ContainerErrorCode::NotDurable,
           "saved, but a power cut may still undo it, since its folder could not be synced: " + std::string(detail)};
 }
 

@@ -130,7 +130,11 @@ TEST_F(Saving, EveryFailingFileCallIsReportedAndLosesNothing) {
   ExpectEachFailingCallReported(
       [&] { ASSERT_TRUE(SaveVersion(*top, 1)); }, [&] { return SaveVersion(*top, 2); },
       [&](os::FileCall failed) {
-        EXPECT_THAT(LastCode(), testing::AnyOf(ContainerErrorCode::WriteFailed, ContainerErrorCode::CannotRead));
+        if (failed == os::FileCall::SyncFolder) {
+          EXPECT_EQ(LastCode(), ContainerErrorCode::NotDurable);
+        } else {
+          EXPECT_THAT(LastCode(), testing::AnyOf(ContainerErrorCode::WriteFailed, ContainerErrorCode::CannotRead));
+        }
         EXPECT_THAT(ContainerLastError().GetText(), testing::EndsWith(": Input/output error"));
         // By then the new file has taken the old one's name.
         EXPECT_EQ(GetVersion(OpenToRead()), failed == os::FileCall::SyncFolder ? 2 : 1);
@@ -145,7 +149,7 @@ TEST_F(Saving, SaysSoWhenTheNewVersionIsInPlaceButItsFolderCouldNotBeSynced) {
     const FailingFileCalls failing(os::FileCall::SyncFolder, 1);
     EXPECT_FALSE(SaveVersion(*top, 2));
   }
-  EXPECT_EQ(LastCode(), ContainerErrorCode::WriteFailed);
+  EXPECT_EQ(LastCode(), ContainerErrorCode::NotDurable);
   EXPECT_EQ(ContainerLastError().GetText(),
             Path() +
                 ": saved, but a power cut may still undo it, since its folder could not be synced: "

@@ -13,8 +13,10 @@
 #include "command_error.h"
 #include "containerstore/container.h"
 #include "containerstore/error.h"
+#include "corekit/directory.h"
 #include "corekit/file_descriptor.h"
 #include "corekit/file_manager.h"
+#include "corekit/file_type_registry.h"
 #include "corekit/list.h"
 #include "linkdialogs/connect_entry.h"
 #include "linkdialogs/connection_list.h"
@@ -119,23 +121,38 @@ class StoredConnections : public TQConnectionList {
   }
 };
 
-// The list reads a file that it may not write without saying why, so the system is asked.
-std::string ExplainReadOnly(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  if (const std::error_code error = os::CheckAccess(path, os::Access::Write)) {
-    return "the file " + path + " cannot be written: " + error.message();
-  }
-  if (const std::error_code error = os::CheckAccess(folder, os::Access::Write)) {
-    return "the folder " + folder + " cannot be written: " + error.message();
-  }
-  return "another program has them open; try again once it has closed them";
+// Where the personal connections are kept, though the folder may still be missing.
+std::string GetFolder(const ConnectionFile& file) {
+  const TQFileTypeRegistry* types = TQGetFileTypeRegistry();
+  const TQString* folder = types ? TQGetDirectoryPath(types->GetTypeDirectory(file.type)) : nullptr;
+  return folder ? std::string(folder->View()) : std::string();
 }
 
-// The container store knows best why a file could not be written.
+// The list reads a file that it may not write, or passes over one that it cannot make, without saying why, so the
+// system is asked. A folder that is missing could not be made in the nearest one that is there.
+std::optional<std::string> FindProtection(const ConnectionFile& file) {
+  const std::string path = GetPath(file);
+  if (!path.empty() && std::filesystem::exists(path)) {
+    if (const std::error_code error = os::CheckAccess(path, os::Access::Write)) {
+      return "the file " + path + " cannot be written: " + error.message();
+    }
+  }
+  std::filesystem::path folder = GetFolder(file);
+  if (folder.empty()) return std::nullopt;
+  while (folder.has_relative_path() && !os::IsFolder(folder.native())) folder = folder.parent_path();
+  if (const std::error_code error = os::CheckAccess(folder.native(), os::Access::Write)) {
+    return "the folder " + folder.string() + " cannot be written: " + error.message();
+  }
+  return std::nullopt;
+}
+
+// Where neither the file nor its folders are to blame, the container store knows best why the file could not be
+// written.
 std::string ExplainWriteFailure(const TQConnectEntry* entry) {
+  if (std::optional<std::string> protection = FindProtection(kPersonalFile)) return *std::move(protection);
   const ContainerErrorCode code = ContainerLastError().GetErrorCode();
   if ((entry && entry->IsReadOnly()) || code == ContainerErrorCode::CannotWrite) {
-    return ExplainReadOnly(GetPath(kPersonalFile));
+    return "another program has them open; try again once it has closed them";
   }
   switch (code) {
     case ContainerErrorCode::WriteFailed:
@@ -263,7 +280,12 @@ void StoreConnection(const TQString& name, const TQString& connect_string) {
     uint32_t id = 0;
     result = stored.Add(connection, ConnectionKind::Personal, id);
   }
-  if (!result) throw CommandError("cannot store " + Quote(name), ExplainWriteFailure(entry));
+  if (result) return;
+  // The new version is in place, only not yet safe from a power cut: saying that it was not stored would be untrue.
+  if (ContainerLastError().GetErrorCode() == ContainerErrorCode::NotDurable) {
+    throw CommandError(ContainerLastError().GetText());
+  }
+  throw CommandError("cannot store " + Quote(name), ExplainWriteFailure(entry));
 }
 
 void ShowConnectionList() {

@@ -28,7 +28,10 @@ void SendAboutFile(StoreRequest& request, const std::string& failure) {
     Send(request, failure);
   } catch (const CommandError&) {
     const ContainerErrorCode code = ContainerLastError().GetErrorCode();
-    if (code != ContainerErrorCode::Damaged && code != ContainerErrorCode::WriteFailed) throw;
+    if (code != ContainerErrorCode::Damaged && code != ContainerErrorCode::WriteFailed &&
+        code != ContainerErrorCode::NotDurable) {
+      throw;
+    }
     throw CommandError(ContainerLastError().GetText());
   }
 }

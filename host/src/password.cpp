@@ -47,8 +47,8 @@ class EchoOff {
     void (*previous)(int) = SIG_DFL;
   };
 
-  // A terminal that goes away hangs the program up.
-  Handler handlers_[3] = {{SIGINT}, {SIGTERM}, {SIGHUP}};
+  // A terminal that goes away hangs the program up, and Ctrl-\ quits it as Ctrl-C interrupts it.
+  Handler handlers_[4] = {{SIGINT}, {SIGTERM}, {SIGHUP}, {SIGQUIT}};
 };
 
 // One byte at a time, straight into the secret's own memory: a buffered stream would keep a copy of the line, and read

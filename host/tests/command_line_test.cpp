@@ -153,6 +153,18 @@ TEST(Host, SaysWhyTheConnectionsCannotBeStored) {
     }
     std::filesystem::permissions(path, before);
   }
+
+  // The first connection, whose file, or even whose folder, is still to be made.
+  const std::string data = SandboxPath("data");
+  for (const std::string& closed : {folder, data}) {
+    std::filesystem::remove_all(folder);
+    if (closed == folder) std::filesystem::create_directory(folder);
+    const auto before = std::filesystem::status(closed).permissions();
+    std::filesystem::permissions(closed, std::filesystem::perms(0555));
+    const HostRun run = RunInShell(BoundByPermissions(GetHostCommand({"connect", "shop", "DATABASE=x"})));
+    ExpectRefusal(run, "cannot store \"shop\": the folder " + closed + " cannot be written: Permission denied");
+    std::filesystem::permissions(closed, before);
+  }
 }
 
 TEST(Host, WaitsAWhileForAnotherWriterOfTheConnections) {

@@ -18,6 +18,7 @@ enum class ContainerErrorCode : int32_t {
   Misuse = 8,       // the container is closed, or the call makes no sense for this node
   EndOfStream = 9,
   OutOfMemory = 10,
+  NotDurable = 11,  // the new version is in place, but its folder could not be synced: a power cut may still undo it
 };
 
 class TQContainerError {

@@ -63,11 +63,12 @@ class TQ_EXPORT TQString {
   void Empty() { *this = TQString(); }
   void Destroy() { Empty(); }
 
-  // For a password, or a text that holds one: from now on its characters are wiped when the last copy lets them go.
-  // So are those of the blocks that the string moves to as it changes, and of texts that are joined or appended from
-  // it; a part cut out of it is not marked. An empty string has nothing to mark.
+  // For a password, or a text that holds one: from now on its characters lie in memory that core dumps leave out, and
+  // are wiped when the last copy lets them go. So are those of the blocks that the string moves to as it changes, and
+  // of texts that are joined or appended from it; a part cut out of it is not marked. An empty string has nothing to
+  // mark. Moves the text, unless another string shares it: then it stays where it is, and is only wiped.
   void MarkSecret();
-  bool IsSecret() const { return block_->is_secret; }
+  bool IsSecret() const { return block_->secrecy != Secrecy::None; }
 
   // Reading.
 
@@ -267,12 +268,16 @@ class TQ_EXPORT TQString {
   bool VSscanf(const char* format, TQScanArguments targets) const;
 
  private:
+  // A secret's characters are wiped when its block goes. A block made for a secret lies in pages that core dumps leave
+  // out; one that was marked while other strings shared it stays where it was.
+  enum class Secrecy : uint8_t { None, Wiped, LeftOutOfDumps };
+
   // Followed by capacity + 1 characters.
   struct Block {
     uint16_t capacity = 0;
     uint16_t length = 0;
     std::atomic<uint8_t> references = 1;
-    bool is_secret = false;
+    Secrecy secrecy = Secrecy::None;
   };
 
   // Stands in for the block of every string without one. It alone has no capacity, and it is never written or counted.
@@ -288,7 +293,9 @@ class TQ_EXPORT TQString {
   Block* Share() const;
   bool IsShared() const;
   bool IsItself(TQTextView text) const;
-  void Reallocate(size_t capacity, std::string_view first, std::string_view second = {});
+  void Reallocate(size_t capacity, std::string_view first, std::string_view second = {}, bool is_secret = false);
+  static Block* AllocateBlock(size_t capacity, bool is_secret);
+  static void FreeBlock(Block* block);
   void SetLength(size_t length);
   void ReplaceMatches(TQTextView pattern, TQTextView with);
 

@@ -60,8 +60,7 @@ TQString::Block* TQString::Share() const {
     if (block_->references.compare_exchange_weak(count, count + 1, std::memory_order_relaxed)) return block_;
   }
   TQString copy;
-  copy.Reallocate(GetCapacity(), View());
-  copy.block_->is_secret = IsSecret();
+  copy.Reallocate(GetCapacity(), View(), {}, IsSecret());
   return std::exchange(copy.block_, &empty_.block);
 }
 
@@ -69,26 +68,45 @@ void TQString::Release(Block* block) {
   // A sole owner has nobody to race with, and is spared the locked instruction.
   if (block->references.load(std::memory_order_acquire) == 1 ||
       block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    if (block->is_secret) tq::os::WipeBytes(reinterpret_cast<char*>(block) + sizeof(Block), block->capacity + 1);
-    TQFree(block);
+    FreeBlock(block);
   }
 }
 
+TQString::Block* TQString::AllocateBlock(size_t capacity, bool is_secret) {
+  const size_t size = sizeof(Block) + capacity + 1;
+  void* memory = is_secret ? tq::os::AllocateSecret(size) : TQAlloc(size);
+  if (!memory) TQOutOfMemory();
+  return new (memory) Block{.capacity = static_cast<uint16_t>(capacity),
+                            .secrecy = is_secret ? Secrecy::LeftOutOfDumps : Secrecy::None};
+}
+
+void TQString::FreeBlock(Block* block) {
+  switch (block->secrecy) {
+    case Secrecy::None:
+      return TQFree(block);
+    case Secrecy::Wiped:
+      tq::os::WipeBytes(reinterpret_cast<char*>(block) + sizeof(Block), block->capacity + 1);
+      return TQFree(block);
+    case Secrecy::LeftOutOfDumps:
+      return tq::os::FreeSecret(block, sizeof(Block) + block->capacity + 1);
+  }
+}
+
+// The text moves to secret memory. The block that it leaves may still be shared, so it is wiped when the others let go.
 void TQString::MarkSecret() {
-  if (HasBlock()) block_->is_secret = true;
+  if (!HasBlock() || IsSecret()) return;
+  block_->secrecy = Secrecy::Wiped;
+  Reallocate(GetCapacity(), View(), {}, /*is_secret=*/true);
 }
 
 bool TQString::IsShared() const { return block_->references.load(std::memory_order_acquire) > 1; }
 
 // Moves to a private block with as much of the two texts as fits. They may lie in the old block, which goes last.
-void TQString::Reallocate(size_t capacity, std::string_view first, std::string_view second) {
+void TQString::Reallocate(size_t capacity, std::string_view first, std::string_view second, bool is_secret) {
   const TQString old(std::move(*this));
   if (capacity == 0) return;
-  capacity = ClipLength(capacity);
-  void* memory = TQAlloc(sizeof(Block) + capacity + 1);
-  if (!memory) TQOutOfMemory();
-  block_ = new (memory) Block{static_cast<uint16_t>(capacity)};
-  block_->is_secret = old.IsSecret();
+  block_ = AllocateBlock(ClipLength(capacity), is_secret || old.IsSecret());
+  capacity = GetCapacity();
   const size_t copied = first.copy(Text(), capacity);
   SetLength(copied + second.copy(Text() + copied, capacity - copied));
 }
@@ -164,7 +182,7 @@ TQString& TQString::operator+=(TQTextView text) {
   if (length == GetLength()) return *this;
   const bool is_secret = IsSecretSource(text);
   if (IsShared() || length > GetCapacity()) {
-    Reallocate(length, View(), text);
+    Reallocate(length, View(), text, is_secret);
   } else {
     TQMemMove(Text() + GetLength(), text.data(), length - GetLength());
     SetLength(length);
@@ -179,9 +197,9 @@ void TQString::Concat(TQTextView first, TQTextView second) {
   const size_t length = ClipLength(first.size() + second.size());
   if (length == 0) return Empty();
   if (length >= GetCapacity()) {
-    Reallocate(length, first, second);
+    Reallocate(length, first, second, is_secret);
   } else if (IsShared()) {
-    Reallocate(GetCapacity(), first, second);
+    Reallocate(GetCapacity(), first, second, is_secret);
   } else {
     second = second.substr(0, length - first.size());
     char* text = Text();

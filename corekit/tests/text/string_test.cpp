@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "corekit/allocation.h"
+#include "support/memory_mappings.h"
 
 namespace {
 
@@ -55,26 +56,43 @@ std::string ReadFreedCharacters(const void* text, size_t size) {
   return bytes;
 }
 
-TEST(String, WipesASecretWhenItsLastCopyLetsItGo) {
+// A secret lies in pages that core dumps leave out, and they go with its last copy. What it leaves in the allocator's
+// hands is wiped first.
+TEST(String, KeepsASecretOutOfCoreDumpsAndWipesWhatItLeaves) {
   const std::string password(64, 'p');
-  const std::string_view tail = std::string_view(password).substr(16);
-  auto secret = std::make_unique<TQString>(password);
-  secret->MarkSecret();
-  auto copy = std::make_unique<TQString>(*secret);
-  const void* text = Address(*copy);
-  secret.reset();
-  EXPECT_EQ(ReadFreedCharacters(text, password.size()), tail) << "a copy still has it";
-  copy.reset();
-  EXPECT_EQ(ReadFreedCharacters(text, password.size()).find('p'), std::string::npos);
+  const auto is_wiped = [&password](const void* text) {
+    return ReadFreedCharacters(text, password.size()).find('p') == std::string::npos;
+  };
 
-  // A string that outgrows its block leaves the old one wiped, and the new one is secret too.
+  // The text moves; a block that another string shares is wiped once that one lets it go too.
+  auto plain = std::make_unique<TQString>(password);
+  TQString secret(*plain);
+  const void* shared = Address(secret);
+  secret.MarkSecret();
+  EXPECT_NE(Address(secret), shared);
+  EXPECT_TRUE(tq::test::IsLeftOutOfCoreDumps(Address(secret)));
+  EXPECT_TRUE(plain->IsSecret());
+  plain.reset();
+  EXPECT_TRUE(is_wiped(shared));
+  TQString alone(password);
+  const void* left = Address(alone);
+  alone.MarkSecret();
+  EXPECT_TRUE(is_wiped(left));
+
+  auto copy = std::make_unique<TQString>(secret);
+  const void* text = Address(*copy);
+  EXPECT_EQ(text, Address(secret));
+  secret.Empty();
+  EXPECT_EQ(copy->View(), password) << "a copy still has it";
+  copy.reset();
+  EXPECT_FALSE(tq::test::FindMappingFlags(text));
+
+  // A string that outgrows its block, and one that is joined from it, stay out of core dumps too.
   TQString growing(password);
   growing.MarkSecret();
-  const void* first = Address(growing);
   growing += std::string(100, 'x');
-  EXPECT_NE(Address(growing), first);
-  EXPECT_EQ(ReadFreedCharacters(first, password.size()).find('p'), std::string::npos);
-  EXPECT_TRUE(growing.IsSecret());
+  EXPECT_TRUE(tq::test::IsLeftOutOfCoreDumps(Address(growing)));
+  EXPECT_TRUE(tq::test::IsLeftOutOfCoreDumps(Address("PWD=" + growing)));
 }
 
 TEST(String, WhatIsJoinedFromASecretIsSecretAndAPartIsNot) {

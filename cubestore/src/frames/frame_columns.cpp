@@ -205,8 +205,8 @@ TQSuccess _TQFrame::AppendRows(const TQRowBlock& block) {
   return TQSuccess::Ok();
 }
 
-// Answers for the last entry alone, as callers of the frame have always been told: one that needs to know that every
-// target was filled puts the entry it cares most about last, or fetches the entries one at a time.
+// Answers for the last entry alone: a caller that needs to know that every target was filled puts the entry it cares
+// most about last, or fetches the entries one at a time.
 TQSuccess _TQFrame::GetRowValues(int32_t row, const TQRowFetch& fetch) const {
   TQSuccess answer = TQSuccess::Failure();
   for (const TQRowTarget& entry : fetch.entries) answer = Fetch(row, entry);

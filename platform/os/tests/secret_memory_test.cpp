@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
-#include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+
+#include "support/memory_mappings.h"
 
 namespace tq::os {
 namespace {
-
-// The flags that /proc/self/smaps gives the mapping which holds the address, or nothing when none does.
-std::optional<std::string> FindMappingFlags(const void* address) {
-  const auto at = reinterpret_cast<uintptr_t>(address);
-  std::ifstream smaps("/proc/self/smaps");
-  bool is_inside = false;
-  for (std::string line; std::getline(smaps, line);) {
-    uintptr_t start = 0, end = 0;
-    char dash = 0;
-    if (std::istringstream(line) >> std::hex >> start >> dash >> end && dash == '-')
-      is_inside = start <= at && at < end;
-    if (is_inside && line.starts_with("VmFlags:")) return line.substr(line.find(':') + 1) + ' ';
-  }
-  return std::nullopt;
-}
 
 bool IsWiped(const char* bytes, size_t size) {
   for (size_t at = 0; at < size; ++at) {
@@ -37,9 +21,7 @@ bool IsWiped(const char* bytes, size_t size) {
 TEST(SecretBytes, LiesInPagesOfItsOwnThatCoreDumpsLeaveOut) {
   const SecretBytes secret(10);
   EXPECT_EQ(secret.GetCapacity() % static_cast<size_t>(getpagesize()), 0u);
-  const std::optional<std::string> flags = FindMappingFlags(secret.View().data());
-  ASSERT_TRUE(flags);
-  EXPECT_NE(flags->find(" dd "), std::string::npos) << *flags;
+  EXPECT_TRUE(tq::test::IsLeftOutOfCoreDumps(secret.View().data()));
 }
 
 TEST(SecretBytes, WipesWhatItDropsAndGivesItsPagesBack) {
@@ -53,7 +35,7 @@ TEST(SecretBytes, WipesWhatItDropsAndGivesItsPagesBack) {
   EXPECT_TRUE(secret->IsEmpty());
   EXPECT_TRUE(IsWiped(bytes, 8));
   secret.reset();
-  EXPECT_FALSE(FindMappingFlags(bytes));
+  EXPECT_FALSE(tq::test::FindMappingFlags(bytes));
 }
 
 TEST(SecretBytes, RefusesWhatWouldNotFitAndKeepsWhatItHas) {

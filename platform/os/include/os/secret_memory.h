@@ -13,6 +13,12 @@ namespace tq::os {
 // Overwrites with zeros, and the compiler keeps the writes though nothing reads the bytes again.
 TQ_EXPORT void WipeBytes(void* bytes, size_t size);
 
+// Room of at least `size` bytes in whole pages of its own, which core dumps leave out, for a caller that lays out its
+// secret itself. Null when the system has no memory to give. Any thread may ask.
+TQ_EXPORT void* AllocateSecret(size_t size);
+// Wipes and gives back what AllocateSecret gave for the same size. Null does nothing.
+TQ_EXPORT void FreeSecret(void* bytes, size_t size);
+
 // Room for one secret: whole pages of its own, left out of core dumps, and wiped when it is released or emptied. It
 // cannot be copied, so that every copy of the secret is one that somebody made on purpose. Not for several threads.
 class TQ_EXPORT SecretBytes {

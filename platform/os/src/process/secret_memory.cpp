@@ -27,15 +27,27 @@ void WipeBytes(void* bytes, size_t size) {
   if (size != 0) explicit_bzero(bytes, size);
 }
 
-SecretBytes::SecretBytes(size_t capacity) {
-  if (capacity == 0) return;
-  const size_t rounded = RoundUpToPages(capacity);
+void* AllocateSecret(size_t size) {
+  if (size == 0) return nullptr;
+  const size_t rounded = RoundUpToPages(size);
   void* pages = mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (pages == MAP_FAILED) throw std::bad_alloc();
+  if (pages == MAP_FAILED) return nullptr;
   // A system that cannot leave the pages out still keeps the rest of the promise; NoCoreDumps covers the dump.
   madvise(pages, rounded, MADV_DONTDUMP);
-  bytes_ = static_cast<char*>(pages);
-  capacity_ = rounded;
+  return pages;
+}
+
+void FreeSecret(void* bytes, size_t size) {
+  if (!bytes) return;
+  WipeBytes(bytes, size);
+  munmap(bytes, RoundUpToPages(size));
+}
+
+SecretBytes::SecretBytes(size_t capacity) {
+  if (capacity == 0) return;
+  bytes_ = static_cast<char*>(AllocateSecret(capacity));
+  if (!bytes_) throw std::bad_alloc();
+  capacity_ = RoundUpToPages(capacity);
 }
 
 SecretBytes::SecretBytes(SecretBytes&& other) noexcept
@@ -66,11 +78,8 @@ void SecretBytes::ReduceSize(size_t size) {
 }
 
 void SecretBytes::Release() {
-  if (!bytes_) return;
-  Wipe();
-  munmap(bytes_, capacity_);
-  bytes_ = nullptr;
-  capacity_ = 0;
+  FreeSecret(std::exchange(bytes_, nullptr), std::exchange(capacity_, 0));
+  size_ = 0;
 }
 
 NoCoreDumps::NoCoreDumps() {

@@ -14,6 +14,21 @@ std::string ListPlatforms(const std::optional<std::string>& requested) {
   return requested.value_or(usual) + ';' + kLastResort;
 }
 
+// Names the settings by which Qt looked for the display that it could not open, and where another comes from.
+std::string ExplainUnopenedDisplay(const std::optional<std::string>& requested) {
+  std::string named;
+  const auto name = [&named](const char* variable, const std::optional<std::string>& value) {
+    if (value) named += (named.empty() ? "" : " and ") + std::string(variable) + "=\"" + *value + '"';
+  };
+  if (requested) {
+    name("QT_QPA_PLATFORM", requested);
+  } else {
+    name("WAYLAND_DISPLAY", os::GetEnvironmentVariable("WAYLAND_DISPLAY"));
+    name("DISPLAY", os::GetEnvironmentVariable("DISPLAY"));
+  }
+  return "the display that " + named + " names cannot be opened; xvfb-run gives a program one of its own";
+}
+
 }  // namespace
 
 Application::Application(const std::string& name) {
@@ -36,7 +51,7 @@ void Application::Start(const std::string& name) {
   QApplication::setApplicationName(ToQString(name));
   QApplication::setQuitOnLastWindowClosed(false);
   if (QApplication::platformName() == kLastResort && !requested.value_or("").starts_with(kLastResort)) {
-    error_ = "the display cannot be opened";
+    error_ = ExplainUnopenedDisplay(requested);
   }
 }
 

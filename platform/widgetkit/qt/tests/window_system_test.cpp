@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <thread>
+#include <utility>
 
 #include "os/event_loop.h"
 #include "sample_dialog.h"
@@ -24,14 +25,18 @@ namespace {
 using test::OffscreenWindows;
 using test::ScopedVariable;
 
-TEST(WindowSystem, StaysHeadlessWithoutAWorkingDisplay) {
+TEST(WindowSystem, StaysHeadlessWithoutAWorkingDisplayAndSaysWhichItLacks) {
   const ScopedVariable platform("QT_QPA_PLATFORM", nullptr);
   const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
-  for (const char* name : {"", ":4321"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "there is no display, as neither DISPLAY nor WAYLAND_DISPLAY is set; xvfb-run gives a program one"},
+      {":4321", "the display that DISPLAY=\":4321\" names cannot be opened; xvfb-run gives a program one"},
+  };
+  for (const auto& [name, error] : cases) {
     const ScopedVariable display("DISPLAY", name);
     const WindowSystem windows("Test");
     ASSERT_FALSE(windows.IsOpen());
-    EXPECT_THAT(windows.GetError(), testing::HasSubstr("display"));
+    EXPECT_THAT(windows.GetError(), testing::StartsWith(error));
     EXPECT_EQ(test::SampleDialog().RunModal(), DialogResult::Cancel);
   }
 }
