@@ -36,7 +36,7 @@ std::string Nest(int depth) {
 class Formula : public CoreTest {
  protected:
   _TQColumn& column_ = Compute("c", "F/a[]");
-  _TQFormula& formula_ = *column_.GetFormula();
+  _TQFormula& formula_ = *tq::AsFormula(column_.GetFormula());
 };
 
 TEST_F(Formula, CompilesToATreeWithConstantsFolded) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "functions/dictionary.h"
+#include "store/dictionary.h"
 #include "support/started_formats.h"
 #include "support/test_store.h"
 #include "support/values.h"

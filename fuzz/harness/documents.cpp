@@ -2,10 +2,10 @@
 
 #include "corekit/object_archive.h"
 #include "cubestore/batch.h"
-#include "functions/dictionary.h"
+#include "graph/loading.h"
 #include "harness/harness.h"
+#include "store/dictionary.h"
 #include "store/document.h"
-#include "store/loading.h"
 
 namespace tq::fuzz {
 namespace {

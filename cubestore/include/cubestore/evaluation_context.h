@@ -5,8 +5,11 @@
 #include "tqldb/function.h"
 
 class _TQColumn;
-class _TQFrame;
-class _TQLDB;
+
+namespace tq {
+class ColumnFrame;
+class NodeDocument;
+}  // namespace tq
 
 // What the store's formulas run in: every function that it calls is given one of these. It is made for one evaluation,
 // owns nothing, and is not to be kept.
@@ -14,9 +17,9 @@ struct TQ_EXPORT TQEvaluationContext : TQCallContext {
   static TQEvaluationContext& Of(TQCallContext& context) { return static_cast<TQEvaluationContext&>(context); }
 
   uint32_t row = 0;
-  _TQLDB* document = nullptr;
+  tq::NodeDocument* document = nullptr;
   // The frame that the formula or its column belongs to. Null when the column has outlived it.
-  _TQFrame* frame = nullptr;
+  tq::ColumnFrame* frame = nullptr;
   // Null in a frame's formula.
   const _TQColumn* column = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "corekit/container_forms.h"
-#include "store/loading.h"
+#include "graph/loading.h"
 
 namespace tq {
 namespace {

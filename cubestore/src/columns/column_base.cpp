@@ -5,9 +5,9 @@
 #include "columns/on_the_fly_column.h"
 #include "columns/sparse_column.h"
 #include "columns/typed_columns.h"
-#include "formulas/formula_object.h"
-#include "store/document.h"
-#include "store/loading.h"
+#include "graph/loading.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQColumn, TQFirst);
 
@@ -68,7 +68,7 @@ _TQColumn::_TQColumn(ColumnType type, StorageKind storage)
 
 _TQColumn::~_TQColumn() { Withdraw(); }
 
-std::unique_ptr<_TQColumn> _TQColumn::Create(const TQColumnSpec& spec, _TQFrame& frame) {
+std::unique_ptr<_TQColumn> _TQColumn::Create(const TQColumnSpec& spec, tq::ColumnFrame& frame) {
   std::unique_ptr<_TQColumn> column = CreateOfClass(spec.storage, spec.type);
   if (!column || !frame.GetStore()) return nullptr;
   column->Join(frame.GetStore()->GetNodes());
@@ -94,29 +94,29 @@ TQColumnSpec _TQColumn::GetSpec() const {
 
 TQValue _TQColumn::GetReference() const { return TQValue(const_cast<_TQColumn*>(this)); }
 
-_TQFrame* _TQColumn::GetFrame() const { return frame_.Get(); }
+tq::ColumnFrame* _TQColumn::GetFrame() const { return frame_.Get(); }
 
 TQSuccess _TQColumn::GetFrame(TQFrame*& frame) const { return tq::Give(frame, GetFrame()); }
 
 TQSuccess _TQColumn::SetFrame(TQFrame* frame) {
-  auto* own = dynamic_cast<_TQFrame*>(frame);
+  auto* own = dynamic_cast<tq::ColumnFrame*>(frame);
   if (frame && !(own && own->GetStore() == GetStore())) return TQSuccess::Failure();
   return tq::Give(frame_, own);
 }
 
 TQSuccess _TQColumn::GetFormula(TQFormula*& formula) const { return tq::GiveIfAny(formula, GetFormula()); }
 
-void _TQColumn::AdoptFormula(std::unique_ptr<_TQFormula> formula) {
+void _TQColumn::AdoptFormula(std::unique_ptr<tq::ColumnFormula> formula) {
   formula_ = std::move(formula);
   if (formula_) formula_->SetOwner(this);
 }
 
 TQSuccess _TQColumn::SetFormula(TQFormula* formula) {
   if (formula == GetFormula()) return TQSuccess::Ok();
-  auto* own = dynamic_cast<_TQFormula*>(formula);
+  auto* own = dynamic_cast<tq::ColumnFormula*>(formula);
   if (formula && (!own || own->GetOwner() || !own->SetDocument(GetStore()))) return TQSuccess::Failure();
   if (formula_) formula_.release()->SetOwner(nullptr);
-  AdoptFormula(std::unique_ptr<_TQFormula>(own));
+  AdoptFormula(std::unique_ptr<tq::ColumnFormula>(own));
   return TQSuccess::Ok();
 }
 
@@ -178,7 +178,7 @@ void _TQColumn::Restore(TQArchiveReader& archive) {
   TQDependencyNode::Restore(archive);
   RestoreReferenceIndex(archive);
   if (tq::Loading::GetVersion(archive) >= tq::kVersionWithColumnFrames) {
-    _TQFrame* frame = tq::Loading::Read<_TQFrame>(archive, tq::Presence::Optional);
+    tq::ColumnFrame* frame = tq::Loading::Read<tq::ColumnFrame>(archive, tq::Presence::Optional);
     // A frame that has taken the column meanwhile knows better.
     if (!frame_) frame_ = frame;
   }
@@ -186,7 +186,7 @@ void _TQColumn::Restore(TQArchiveReader& archive) {
   archive >> domain_name_;
   ReadShort(archive, aggregation_);
   ReadShort(archive, storage_);
-  AdoptFormula(tq::Loading::ReadOwned<_TQFormula>(archive, tq::Presence::Optional));
+  AdoptFormula(tq::Loading::ReadOwned<tq::ColumnFormula>(archive, tq::Presence::Optional));
   ReadShort(archive, attribute_);
 }
 

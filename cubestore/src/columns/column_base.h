@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "columns/column_formula.h"
+#include "columns/column_frame.h"
 #include "cubestore/batch.h"
 #include "cubestore/column.h"
 #include "cubestore/row_block.h"
@@ -18,8 +20,6 @@
 // Whatever touches many rows goes through ReadCells, and writes row numbers with TQStoredULongColumn::Assign.
 
 class TQOnTheFlyColumn;
-class _TQFormula;
-class _TQFrame;
 
 namespace tq {
 
@@ -47,16 +47,16 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   ~_TQColumn() override;
 
   // A new column as described, for the frame to take in; null when there is no such kind.
-  static std::unique_ptr<_TQColumn> Create(const TQColumnSpec& spec, _TQFrame& frame);
+  static std::unique_ptr<_TQColumn> Create(const TQColumnSpec& spec, tq::ColumnFrame& frame);
 
   using TQDependencyNode::GetName;
   // Null when the column has outlived it.
-  _TQFrame* GetFrame() const;
+  tq::ColumnFrame* GetFrame() const;
   ColumnType GetType() const { return type_; }
   const TQString& GetDomainName() const { return domain_name_; }
   Aggregation GetAggregation() const { return aggregation_; }
   StorageKind GetStorageKind() const { return storage_; }
-  _TQFormula* GetFormula() const { return formula_.get(); }
+  tq::ColumnFormula* GetFormula() const { return formula_.get(); }
   // What would create a persistent column like this one.
   virtual TQColumnSpec GetSpec() const;
   // What GetValue gives, without its status.
@@ -128,7 +128,7 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
   // Takes from the spec what only this class keeps of it. The column is in its frame's document by then.
   virtual void Describe(const TQColumnSpec&) {}
   virtual bool KeepsAggregation() const { return true; }
-  void AdoptFormula(std::unique_ptr<_TQFormula> formula);
+  void AdoptFormula(std::unique_ptr<tq::ColumnFormula> formula);
 
   static TQSuccess NoSuchCell() { return TQFailure(ValueError::Invalid); }
   static TQSuccess NoSuchCell(TQValue& value) {
@@ -139,11 +139,11 @@ class TQ_EXPORT _TQColumn : public TQColumn, public TQDependencyNode {
  private:
   bool DiscardState() final;
 
-  TQWeakPtr<_TQFrame> frame_;
+  TQWeakPtr<tq::ColumnFrame> frame_;
   ColumnType type_;
   TQString domain_name_;
   Aggregation aggregation_ = Aggregation::None;
   StorageKind storage_;
   ColumnAttribute attribute_ = ColumnAttribute::Generated;
-  std::unique_ptr<_TQFormula> formula_;
+  std::unique_ptr<tq::ColumnFormula> formula_;
 };

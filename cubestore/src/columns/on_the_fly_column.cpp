@@ -7,10 +7,8 @@
 #include "columns/cell_types.h"
 #include "columns/typed_columns.h"
 #include "corekit/container_forms.h"
-#include "formulas/formula_object.h"
-#include "frames/frame_object.h"
+#include "graph/loading.h"
 #include "graph/node_pool.h"
-#include "store/loading.h"
 
 TQ_DEFINE_CREATABLE_CLASS(TQOnTheFlyColumn, _TQColumn);
 
@@ -117,9 +115,9 @@ TQSuccess TQOnTheFlyColumn::SetBaseColumn(TQColumn* base) {
   return MayRead(base) ? tq::Give(base_, static_cast<_TQColumn*>(base)) : TQSuccess::Failure();
 }
 
-_TQFormula* TQOnTheFlyColumn::NewFormula() {
+tq::ColumnFormula* TQOnTheFlyColumn::NewFormula() {
   if (GetFormula() && GetFormula()->IsRunning()) return nullptr;
-  AdoptFormula(std::make_unique<_TQFormula>(GetPool()));
+  AdoptFormula(tq::NewColumnFormula(GetPool()));
   return GetFormula();
 }
 
@@ -148,7 +146,7 @@ void TQOnTheFlyColumn::ReadCells(TQRows rows, TQBatch& batch) const {
 
 // A column that has outlived its frame is as long as what it reads.
 bool TQOnTheFlyColumn::IsInFrame(uint32_t row) const {
-  const _TQFrame* frame = GetFrame();
+  const tq::ColumnFrame* frame = GetFrame();
   return row < static_cast<uint32_t>(frame ? frame->GetRowCount() : INT32_MAX);
 }
 

@@ -25,7 +25,7 @@ class TQ_EXPORT TQOnTheFlyColumn final : public tq::TypedGetters<TQOnTheFlyColum
   void ShowThrough(_TQColumn& source, _TQColumn& index);
 
   // Deletes the former one. Null while that is running.
-  _TQFormula* NewFormula();
+  tq::ColumnFormula* NewFormula();
   TQSuccess NewFormula(TQFormula*& formula) override;
 
   TQSuccess GetIndexChain(std::vector<TQColumn*>& chain) const override;

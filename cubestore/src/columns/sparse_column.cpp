@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "corekit/object_archive.h"
-#include "store/document.h"
+#include "cubestore/domain.h"
+#include "graph/node_document.h"
 #include "tqldb/instruction.h"
 
 TQ_DEFINE_CREATABLE_CLASS(TQSparseValueColumn, TQStoredColumn);

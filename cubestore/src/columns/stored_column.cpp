@@ -2,7 +2,7 @@
 
 #include "columns/cell_types.h"
 #include "columns/row_buffer.h"
-#include "store/loading.h"
+#include "graph/loading.h"
 #include "utilkit/object_array.h"
 
 TQ_DEFINE_CREATABLE_CLASS(TQStoredColumn, _TQColumn);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "store/document.h"
+#include "cubestore/domain.h"
+#include "graph/node_document.h"
 
 TQ_DEFINE_CREATABLE_CLASS(TQStoredIntegerColumn, TQStoredColumn);
 TQ_DEFINE_CREATABLE_CLASS(TQStoredULongColumn, TQStoredColumn);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "store/document.h"
+#include "columns/column_base.h"
+#include "graph/node_document.h"
 
 namespace tq {
 namespace {
@@ -91,7 +92,7 @@ bool Compiler::CompileNestedCall(_TQInstruction& call) {
 }
 
 bool Compiler::CompileFrame(_TQInstruction& call) {
-  _TQFrame* frame = FindFrame();
+  ColumnFrame* frame = FindFrame();
   if (!frame) return false;
   call.AddArgument(frame->GetReference());
   path_frame_ = frame;
@@ -101,7 +102,7 @@ bool Compiler::CompileFrame(_TQInstruction& call) {
 
 bool Compiler::CompilePath(_TQInstruction& call) {
   const bool names_frame = GetKind() != Kind::Empty;
-  const _TQFrame* frame = names_frame ? FindFrame() : path_frame_.Get();
+  const ColumnFrame* frame = names_frame ? FindFrame() : path_frame_.Get();
   if (!frame || !tokens_.Accept('/') || GetKind() != Kind::Name) return false;
   _TQColumn* column = frame->FindColumn(GetToken());
   if (!column) return false;
@@ -125,7 +126,7 @@ bool Compiler::CompileIndex(_TQInstruction& call) {
   }
 }
 
-_TQFrame* Compiler::FindFrame() const {
+ColumnFrame* Compiler::FindFrame() const {
   if (GetKind() != Kind::Name) return nullptr;
   return context_.frame ? context_.frame->FindFrameInScope(GetToken()) : context_.document->FindFrame(GetToken());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columns/column_frame.h"
 #include "cubestore/evaluation_context.h"
 #include "formulas/tokenizer.h"
 #include "graph/dependency_node.h"
@@ -22,7 +23,7 @@ class Compiler {
  public:
   // The owner may be null. The path frame is the one that a path without a frame means.
   Compiler(const TQString& text, const TQEvaluationContext& context, TQDependencyNode* owner,
-           TQWeakPtr<_TQFrame>& path_frame)
+           TQWeakPtr<ColumnFrame>& path_frame)
       : tokens_(text.View()), context_(context), owner_(owner), path_frame_(path_frame) {}
 
   // Fills in an empty call. After a failure it holds what was compiled so far.
@@ -40,12 +41,12 @@ class Compiler {
 
   Kind GetKind() const { return tokens_.Current().kind; }
   TQString GetToken() const { return TQString(tokens_.Current().text); }
-  _TQFrame* FindFrame() const;
+  ColumnFrame* FindFrame() const;
 
   Tokenizer tokens_;
   TQEvaluationContext context_;
   TQDependencyNode* owner_;
-  TQWeakPtr<_TQFrame>& path_frame_;
+  TQWeakPtr<ColumnFrame>& path_frame_;
   int32_t nesting_ = 1;
 };
 

@@ -6,8 +6,8 @@
 
 #include "columns/on_the_fly_column.h"
 #include "columns/slices.h"
+#include "formulas/batch_evaluator.h"
 #include "formulas/formula_object.h"
-#include "functions/builtin.h"
 #include "tqldb/stack.h"
 
 namespace tq {
@@ -15,19 +15,6 @@ namespace {
 
 // Fewer do not repay the look at the tree.
 constexpr size_t kFewestRowsForBatches = 8;
-
-// Null for a user's function, and for one that searches or scans rows.
-BatchEvaluator FindBatchEvaluator(const _TQInstruction& call) {
-  static const auto evaluators = [] {
-    std::unordered_map<TQFunctionDescriptor::Evaluator, BatchEvaluator> all;
-    for (const auto family : kFamilies) {
-      for (const Builtin& function : family()) all.emplace(function.evaluator, function.batch_evaluator);
-    }
-    return all;
-  }();
-  const auto found = call.GetDescriptor() ? evaluators.find(call.GetDescriptor()->evaluator) : evaluators.end();
-  return found == evaluators.end() ? nullptr : found->second;
-}
 
 // Finds out whether a tree can run in batches. Each of its calls must be able to, and each in the columns that it
 // reads: a user's function could tell the order of the calls. Nor may they lie so deep that some rows would fail for
@@ -49,8 +36,8 @@ class BatchCheck {
     const TQOnTheFlyColumn* on_the_fly = column ? column->AsOnTheFly() : nullptr;
     if (!on_the_fly) return true;
     if (const auto known = passed_at_.find(column); known != passed_at_.end() && known->second >= depth) return true;
-    const bool passes =
-        column->GetFormula() ? Passes(column->GetFormula()->GetInstruction(), depth) : PassesAsView(*on_the_fly, depth);
+    const bool passes = column->GetFormula() ? Passes(AsFormula(column->GetFormula())->GetInstruction(), depth)
+                                             : PassesAsView(*on_the_fly, depth);
     if (passes) passed_at_[column] = depth;
     return passes;
   }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "columns/column_base.h"
 #include "formulas/compiler.h"
-#include "frames/frame_object.h"
 
 namespace tq {
 namespace {
@@ -51,7 +51,7 @@ Expression Expression::Cell(const _TQColumn& column, Expression row) {
 
 Expression Expression::Number(int32_t number) { return {number, std::to_string(number)}; }
 
-Expression Expression::Frame(const _TQFrame& frame) { return {frame.GetReference(), NameOf(&frame)}; }
+Expression Expression::Frame(const ColumnFrame& frame) { return {frame.GetReference(), NameOf(&frame)}; }
 
 Expression Expression::Column(const _TQColumn& column) {
   return {column.GetReference(), Join({NameOf(column.GetFrame()), "/", NameOf(&column)})};

@@ -10,9 +10,10 @@
 #include "tqldb/instruction.h"
 
 class _TQColumn;
-class _TQFrame;
 
 namespace tq {
+
+class ColumnFrame;
 
 // A formula that the store writes for itself, for _TQFormula::Define. It holds frames and columns, not their names, so
 // a name like "Sum(x)" or "2019" can neither break it nor change its meaning.
@@ -29,7 +30,7 @@ class TQ_EXPORT Expression {
 
   // These are arguments only.
   static Expression Number(int32_t number);
-  static Expression Frame(const _TQFrame& frame);
+  static Expression Frame(const ColumnFrame& frame);
   static Expression Column(const _TQColumn& column);
 
   // The same tree without a text, or with something after it that a compiler does not read.

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "columns/column_base.h"
+#include "cubestore/function_dictionary.h"
 #include "formulas/compiler.h"
 #include "formulas/evaluation.h"
 #include "formulas/expression.h"
-#include "store/document.h"
-#include "store/loading.h"
+#include "graph/loading.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
+#include "tqldb/stack.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQFormula, TQFirst);
 
@@ -38,18 +42,20 @@ class _TQFormula::Run {
 
 _TQFormula::~_TQFormula() = default;
 
+std::unique_ptr<tq::ColumnFormula> tq::NewColumnFormula(NodePool* pool) { return std::make_unique<_TQFormula>(pool); }
+
 _TQColumn* _TQFormula::GetOwnerColumn() const {
   return owner_ && owner_->GetKind() == NodeKind::Column ? static_cast<_TQColumn*>(GetOwner()) : nullptr;
 }
 
-_TQFrame* _TQFormula::GetOwnerFrame() const {
-  return owner_ && owner_->GetKind() == NodeKind::Frame ? static_cast<_TQFrame*>(GetOwner()) : nullptr;
+tq::ColumnFrame* _TQFormula::GetOwnerFrame() const {
+  return owner_ && owner_->GetKind() == NodeKind::Frame ? static_cast<tq::ColumnFrame*>(GetOwner()) : nullptr;
 }
 
 TQSuccess _TQFormula::GetDocument(TQLDB*& document) const { return tq::Give(document, GetStore()); }
 
 TQSuccess _TQFormula::SetDocument(TQLDB* document) {
-  auto* store = dynamic_cast<_TQLDB*>(document);
+  auto* store = dynamic_cast<tq::NodeDocument*>(document);
   if (store && !GetPool() && !owner_) Join(store->GetNodes());
   return TQSuccess::If(store == GetStore());
 }
@@ -171,7 +177,7 @@ void _TQFormula::LinkArguments() {
 // defining formula.
 void _TQFormula::DropLinks() {
   if (_TQColumn* column = GetOwnerColumn()) column->RemoveDependencies();
-  _TQFrame* frame = GetOwnerFrame();
+  tq::ColumnFrame* frame = GetOwnerFrame();
   if (!frame) return;
 
   const auto links = frame->GetDependencies();

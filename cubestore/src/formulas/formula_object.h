@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "cubestore/formula.h"
-#include "graph/dependency_node.h"
+#include "columns/column_formula.h"
 #include "tqldb/instruction.h"
 
 // In a compiled tree, a frame or a column is a reference value. Ask for it with GetObjectAs<_TQFrame>() or
@@ -14,25 +13,19 @@ namespace tq {
 class Expression;
 }
 
-class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, public TQDictionaryProvider {
+class TQ_EXPORT _TQFormula final : public tq::ColumnFormula, public TQDictionaryProvider {
   TQ_DECLARE_CLASS();
 
  public:
-  explicit _TQFormula(tq::NodePool* pool = nullptr) : TQDependencyNode(NodeKind::Other, pool) {}
+  explicit _TQFormula(tq::NodePool* pool = nullptr) : ColumnFormula(pool) {}
   ~_TQFormula() override;
 
-  // A column or a frame, or null.
-  TQDependencyNode* GetOwner() const { return owner_.Get(); }
-  void SetOwner(TQDependencyNode* owner) { owner_ = owner; }
   const TQString& GetText() const { return text_; }
   _TQInstruction* GetInstruction() const { return instruction_.get(); }
-  // While it is, the tree cannot be replaced.
-  bool IsRunning() const { return running_ > 0; }
 
   // Like SetText for a formula that the store writes itself, but no name is looked up, and nothing is folded.
   TQSuccess Define(const tq::Expression& expression);
-  // The result for one row.
-  TQSuccess Evaluate(uint32_t row, TQValue& result) const;
+  TQSuccess Evaluate(uint32_t row, TQValue& result) const override;
 
   TQSuccess NewInstruction(_TQInstruction*& instruction) override;
   TQSuccess SetState(FormulaState state) override { return tq::Give(state_, state); }
@@ -63,7 +56,7 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   class Run;
 
   _TQColumn* GetOwnerColumn() const;
-  _TQFrame* GetOwnerFrame() const;
+  tq::ColumnFrame* GetOwnerFrame() const;
   bool IsBound() const { return text_.IsEmpty() && instruction_ && state_ != FormulaState::Failed; }
   bool CanRun() const { return instruction_ && state_ != FormulaState::Failed; }
   bool IsOwnerValid() const { return owner_ && owner_->IsValid(); }
@@ -79,8 +72,14 @@ class TQ_EXPORT _TQFormula final : public TQFormula, public TQDependencyNode, pu
   TQString text_;
   std::unique_ptr<_TQInstruction> instruction_;
   FormulaState state_ = FormulaState::NotCompiled;
-  TQWeakPtr<TQDependencyNode> owner_;
   // The frame that "/column" refers to: the last one named on its own, even in an earlier text.
-  TQWeakPtr<_TQFrame> path_frame_;
-  mutable int running_ = 0;
+  TQWeakPtr<tq::ColumnFrame> path_frame_;
 };
+
+namespace tq {
+
+// The formula behind what the folders below formulas hand back, which can be of no other kind.
+inline _TQFormula* AsFormula(ColumnFormula* formula) { return static_cast<_TQFormula*>(formula); }
+inline const _TQFormula* AsFormula(const ColumnFormula* formula) { return static_cast<const _TQFormula*>(formula); }
+
+}  // namespace tq

@@ -8,7 +8,8 @@
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
 #include "frames/frame_view_object.h"
-#include "store/document.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQFrame, TQFirst);
 
@@ -47,10 +48,10 @@ TQSuccess Fetch(int32_t row, const TQRowTarget& entry) {
 
 }  // namespace
 
-_TQFrame::_TQFrame() : TQDependencyNode(NodeKind::Frame) {}
+_TQFrame::_TQFrame() : ColumnFrame(NodeKind::Frame) {}
 
-_TQFrame::_TQFrame(_TQLDB& document, const TQFrameKey& key, _TQFrameView* view)
-    : TQDependencyNode(NodeKind::Frame, &document.GetNodes(), key.name, key.persistent) {
+_TQFrame::_TQFrame(tq::NodeDocument& document, const TQFrameKey& key, _TQFrameView* view)
+    : ColumnFrame(NodeKind::Frame, &document.GetNodes(), key.name, key.persistent) {
   if (view) view_ = view;
   for (const TQColumnSpec& spec : key.columns) CreateColumn(spec);
 }

@@ -6,7 +6,9 @@
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
 #include "frames/frame_view_object.h"
-#include "store/document.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
+#include "tqldb/stack.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ TQSuccess _TQFrame::AddFormula(const TQString& name, TQFormula*& formula) {
 
 _TQFrame* _TQFrame::FindFrameInScope(const TQString& name) const {
   if (view_) return *view_ ? (*view_)->FindFrame(name) : nullptr;
-  return GetStore() ? GetStore()->FindFrame(name) : nullptr;
+  return GetStore() ? tq::AsFrame(GetStore()->FindFrame(name)) : nullptr;
 }
 
 TQEvaluationContext _TQFrame::GetContext() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "columns/column_base.h"
+#include "columns/column_frame.h"
 #include "cubestore/evaluation_context.h"
 #include "cubestore/frame.h"
 #include "graph/directory.h"
@@ -21,26 +22,26 @@
 class TQStoredULongColumn;
 class _TQFrameView;
 
-class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
+class TQ_EXPORT _TQFrame final : public tq::ColumnFrame {
   TQ_DECLARE_CLASS();
 
  public:
   _TQFrame();
   // It belongs to the document from the start, but has no name there yet.
-  _TQFrame(_TQLDB& document, const TQFrameKey& key, _TQFrameView* view = nullptr);
+  _TQFrame(tq::NodeDocument& document, const TQFrameKey& key, _TQFrameView* view = nullptr);
   ~_TQFrame() override;
 
+  using ColumnFrame::GetRowCount;
   using TQDependencyNode::GetName;
-  int32_t GetRowCount() const { return row_count_; }
   std::span<const TQSortKey> GetSortKeys() const { return sort_keys_; }
   // The visible columns, and the formulas, in their order.
   std::vector<_TQColumn*> GetColumns() const;
-  std::vector<_TQFormula*> GetFormulas() const;
+  std::vector<_TQFormula*> GetFormulas() const override;
 
   // These answer null where the interface fails.
-  _TQColumn* FindColumn(const TQString& name) const { return columns_by_name_.Find(name); }
+  _TQColumn* FindColumn(const TQString& name) const override { return columns_by_name_.Find(name); }
   _TQFormula* FindFormula(const TQString& name) const;
-  _TQFormula* GetDefiningFormula() const;
+  _TQFormula* GetDefiningFormula() const override;
   TQString GetDefiningFormulaName() const;
   _TQColumn* CreateColumn(const TQColumnSpec& spec);
   // The formula of that name, added when there is none.
@@ -52,8 +53,7 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   // The spec's storage kind is not looked at.
   TQOnTheFlyColumn& CreateOnTheFlyColumn(TQColumnSpec spec);
 
-  // The frame that this one's formulas mean by a name: the document's, or that of the view that made this one.
-  _TQFrame* FindFrameInScope(const TQString& name) const;
+  _TQFrame* FindFrameInScope(const TQString& name) const override;
   TQEvaluationContext GetContext();
   // Runs a set operator, which the caller keeps, to rebuild this frame.
   TQSuccess Run(_TQInstruction& call);
@@ -132,9 +132,16 @@ class TQ_EXPORT _TQFrame final : public TQFrame, public TQDependencyNode {
   tq::Directory<_TQColumn> columns_by_name_;
   std::optional<int32_t> stated_column_count_;
   std::vector<NamedFormula> formulas_;
-  int32_t row_count_ = 0;
   std::vector<TQSortKey> sort_keys_;
   // Null too once the view is gone, which leaves the frame no names to see.
   std::optional<TQWeakPtr<_TQFrameView>> view_;
   bool refreshing_ = false;
 };
+
+namespace tq {
+
+// The frame behind what the folders below frames hand back, which can be of no other kind.
+inline _TQFrame* AsFrame(ColumnFrame* frame) { return static_cast<_TQFrame*>(frame); }
+inline const _TQFrame* AsFrame(const ColumnFrame* frame) { return static_cast<const _TQFrame*>(frame); }
+
+}  // namespace tq

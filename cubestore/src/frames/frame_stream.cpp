@@ -5,8 +5,7 @@
 #include "corekit/container_forms.h"
 #include "formulas/formula_object.h"
 #include "frames/frame_object.h"
-#include "store/document.h"
-#include "store/loading.h"
+#include "graph/loading.h"
 
 using tq::Loading;
 using tq::Presence;

@@ -1,10 +1,12 @@
 #include "frames/frame_view_object.h"
 
-#include "store/document.h"
+#include "frames/frame_object.h"
+#include "graph/node_document.h"
+#include "graph/node_pool.h"
 
 TQ_DEFINE_CREATABLE_CLASS(_TQFrameView, TQFirst);
 
-_TQFrameView::_TQFrameView(_TQLDB& document, const TQString& name, _TQFrame& base)
+_TQFrameView::_TQFrameView(tq::NodeDocument& document, const TQString& name, _TQFrame& base)
     : TQDependencyNode(NodeKind::Other, &document.GetNodes(), name), base_(&base) {
   frames_.Enter(base.GetName(), base);
 }

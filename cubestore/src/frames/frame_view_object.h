@@ -9,7 +9,7 @@ class TQ_EXPORT _TQFrameView final : public TQFrameView, public TQDependencyNode
 
  public:
   _TQFrameView() = default;
-  _TQFrameView(_TQLDB& document, const TQString& name, _TQFrame& base);
+  _TQFrameView(tq::NodeDocument& document, const TQString& name, _TQFrame& base);
   ~_TQFrameView() override;
 
   _TQFrame* FindFrame(const TQString& name) const { return frames_.Find(name); }

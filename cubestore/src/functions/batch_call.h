@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "cubestore/batch.h"
-#include "cubestore/rows.h"
-#include "tqldb/instruction.h"
+#include "formulas/batch_evaluator.h"
 
 // Calls of built-in functions for many rows at once.
 //
@@ -17,27 +16,6 @@
 // object that does the same to ordinary cells of the types that it accepts, with a text as a TQString. It answers a
 // cell, or an optional one. Whatever a kernel does not take or leaves unanswered goes to the operation.
 namespace tq {
-
-// A running call, for some rows.
-class BatchCall {
- public:
-  BatchCall(const _TQInstruction& instruction, TQRows rows) : arguments_(instruction.GetArguments()), rows_(rows) {}
-
-  TQRows GetRows() const { return rows_; }
-  size_t GetCount() const { return arguments_.size(); }
-  std::span<const TQValue> GetArguments() const { return arguments_; }
-
-  // A missing argument gives the error Invalid.
-  TQBatch Evaluate(size_t position, TQRows rows) const;
-  TQBatch Evaluate(size_t position) const { return Evaluate(position, rows_); }
-
- private:
-  std::span<const TQValue> arguments_;
-  TQRows rows_;
-};
-
-// Replaces the batch's contents by what the function's evaluator gives for each row.
-using BatchEvaluator = void (*)(const BatchCall& call, TQBatch& result);
 
 // Calls visit with a function that tells of a position whether its cell counts as true.
 template <class Visit>

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "columns/on_the_fly_column.h"
+#include "frames/frame_object.h"
 #include "functions/aggregate.h"
 #include "functions/builtin.h"
 #include "functions/rows.h"
-#include "store/document.h"
+#include "graph/node_document.h"
 
 // A derived frame reaches its base frame through a chain of index columns, one for each level of derivation. A cell of
 // one holds a row of the level below; after a PROJECTION, the last row of a group. So reading a cell takes a row one
@@ -28,9 +29,9 @@ struct RowRange {
   int32_t last;
 };
 
-_TQColumn* IndexOf(const _TQFrame* frame) { return frame ? frame->FindColumn(kTQIndexName) : nullptr; }
+_TQColumn* IndexOf(const ColumnFrame* frame) { return frame ? frame->FindColumn(kTQIndexName) : nullptr; }
 
-_TQFrame* FrameOf(const _TQColumn* column) { return column ? column->GetFrame() : nullptr; }
+_TQFrame* FrameOf(const _TQColumn* column) { return column ? AsFrame(column->GetFrame()) : nullptr; }
 
 // That of the frame's first on-the-fly column that qualifies.
 Chain FindChain(const _TQFrame& frame, auto qualifies) {
@@ -107,7 +108,7 @@ TQSuccess Translate(const Call& call, TQValue& result) {
   const TQValue argument = has_row ? call.Evaluate(0) : context.row;
   const Row row = ToRow(argument);
   const _TQColumn* from = has_from ? call.GetNode<_TQColumn>(count - 2) : IndexOf(context.frame);
-  const _TQFrame* from_frame = has_from ? FrameOf(from) : context.frame;
+  const _TQFrame* from_frame = has_from ? FrameOf(from) : AsFrame(context.frame);
   const _TQColumn* to = call.GetNode<_TQColumn>(count - 1);
   if (!row || !from_frame || !FrameOf(to)) return Conclude(result, PassOn(argument));
   return Conclude(result, RowValue(translate({*row, from, *from_frame, to, *FrameOf(to)})));

@@ -16,7 +16,7 @@ constexpr char kTemporaryName[] = "__frame";
 class AlphabeticalList {
  public:
   static std::optional<AlphabeticalList> Of(const _TQColumn* texts) {
-    const _TQFrame* frame = texts ? texts->GetFrame() : nullptr;
+    const ColumnFrame* frame = texts ? texts->GetFrame() : nullptr;
     const _TQColumn* order = frame ? frame->FindColumn(kAlphaOrderName) : nullptr;
     if (!order || frame->GetRowCount() == 0) return std::nullopt;
     return AlphabeticalList(texts, order, frame->GetRowCount());
@@ -144,7 +144,7 @@ TQSuccess GetRowNumber(const Call& call, TQValue& result) {
   const auto* frame = call.GetNode<_TQFrame>(0);
   _TQInstruction* expression = call.GetArgument(0).GetInstruction();
   const TQFunctionDescriptor* function = expression ? expression->GetDescriptor() : nullptr;
-  const _TQFrame* owner = call.GetContext().frame;
+  const _TQFrame* owner = AsFrame(call.GetContext().frame);
   if (keys && frame) {
     result = FindSortedRow(*frame, *keys);
   } else if (keys && owner && function && function->is_set_operator) {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "corekit/container_forms.h"
+#include "graph/loading.h"
+#include "graph/node_document.h"
 #include "graph/node_pool.h"
-#include "store/document.h"
-#include "store/loading.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TQDependencyNode::TQDependencyNode(NodeKind kind, tq::NodePool* pool, TQString n
   if (pool) Join(*pool);
 }
 
-_TQLDB* TQDependencyNode::GetStore() const { return pool_ ? pool_->GetDocument() : nullptr; }
+tq::NodeDocument* TQDependencyNode::GetStore() const { return pool_ ? pool_->GetDocument() : nullptr; }
 
 void TQDependencyNode::Join(tq::NodePool& pool) {
   pool_ = &pool;

@@ -19,10 +19,9 @@
 // A column depends on the columns and frames that its formula names, and a frame on the frames that its formulas name.
 // Both ends of a link are always made and removed together, and links never form a cycle.
 
-class _TQLDB;
-
 namespace tq {
 
+class NodeDocument;
 class NodePool;
 
 // For the interfaces' getters that cannot fail.
@@ -64,7 +63,7 @@ class TQ_EXPORT TQDependencyNode : public TQNode {
 
   const TQString& GetName() const { return name_; }
   NodeKind GetKind() const { return kind_; }
-  _TQLDB* GetStore() const;
+  tq::NodeDocument* GetStore() const;
   bool IsValid() const { return valid_; }
   // Sets the flag alone.
   void MarkValid(bool valid = true) { valid_ = valid; }

@@ -8,6 +8,8 @@
 
 namespace tq {
 
+class NodeDocument;
+
 // Knows every node of one document, and owns those that no other node does.
 class TQ_EXPORT NodePool {
  public:
@@ -27,12 +29,12 @@ class TQ_EXPORT NodePool {
     int& depth_;
   };
 
-  explicit NodePool(_TQLDB* document) : document_(document) {}
+  explicit NodePool(NodeDocument* document) : document_(document) {}
   NodePool(const NodePool&) = delete;
   NodePool& operator=(const NodePool&) = delete;
   ~NodePool() { DeleteAll(); }
 
-  _TQLDB* GetDocument() const { return document_; }
+  NodeDocument* GetDocument() const { return document_; }
   size_t GetCount() const { return nodes_.size(); }
 
   void Add(TQDependencyNode& node) { nodes_.insert(&node); }
@@ -45,7 +47,7 @@ class TQ_EXPORT NodePool {
   void DeleteAll();
 
  private:
-  _TQLDB* document_;
+  NodeDocument* document_;
   std::unordered_set<TQDependencyNode*> nodes_;
   std::vector<TQWeakPtr<TQDependencyNode>> doomed_;
   bool deleting_ = false;

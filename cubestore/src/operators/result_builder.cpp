@@ -49,7 +49,7 @@ void ResultBuilder::AddView(const TQColumnSpec& spec, _TQColumn& source, _TQColu
 void ResultBuilder::AddFormula(const TQColumnSpec& spec, Expression expression,
                                std::initializer_list<const _TQFrame*> frames) {
   if (!CheckName(spec.name)) return;
-  _TQFormula* formula = owner_.CreateOnTheFlyColumn(spec).NewFormula();
+  _TQFormula* formula = AsFormula(owner_.CreateOnTheFlyColumn(spec).NewFormula());
   Check(formula->Define(KeepTextIfInScope(std::move(expression), owner_, frames)).IsSuccess());
 }
 

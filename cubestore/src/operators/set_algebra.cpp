@@ -46,7 +46,7 @@ TQSuccess Union(const SetCall& call) {
   const _TQColumn& index = result.AddIndex(kTQIndexName, rows);
   for (const ColumnPair& pair : *pairs) {
     result.AddFormula(DescribeAlike(*pair.first), ReadEitherSide(pair, index, static_cast<int32_t>(first_rows.size())),
-                      {pair.first->GetFrame(), pair.second->GetFrame(), &call.owner});
+                      {AsFrame(pair.first->GetFrame()), AsFrame(pair.second->GetFrame()), &call.owner});
   }
   return result.GetStatus();
 }

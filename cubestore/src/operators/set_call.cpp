@@ -56,7 +56,7 @@ _TQColumn* Operand::FindColumn(const TQValue& argument) const {
 
 Operand::Claim Operand::GetClaim(const TQValue& argument) const {
   if (!FindColumn(argument)) return Claim::None;
-  if (IsDerivedFrom(*argument_, AsColumn(argument)->GetFrame())) return Claim::Certain;
+  if (IsDerivedFrom(*argument_, AsFrame(AsColumn(argument)->GetFrame()))) return Claim::Certain;
   return temporary_ ? Claim::Namesake : Claim::None;
 }
 

@@ -68,7 +68,7 @@ TQSuccess EvaluateAndBuild(const SetOperator& set_operator, _TQFrame& owner, std
 
 TQSuccess Run(const SetOperator& set_operator, const _TQInstruction& call, const TQEvaluationContext& context) {
   if (!context.frame || context.column) return kWrongArgument;
-  _TQFrame& owner = *context.frame;
+  _TQFrame& owner = *AsFrame(context.frame);
   const std::span<const TQValue> arguments = call.GetArguments();
   if (arguments.size() < set_operator.operands.size()) return set_operator.without_operands;
   for (const TQValue& operand : arguments.first(set_operator.operands.size())) {

@@ -4,10 +4,11 @@
 
 #include "columns/on_the_fly_column.h"
 #include "formulas/formula_object.h"
+#include "frames/frame_object.h"
+#include "graph/node_document.h"
 #include "operators/result_builder.h"
 #include "operators/set_call.h"
 #include "operators/set_operators.h"
-#include "store/document.h"
 
 namespace tq {
 namespace {

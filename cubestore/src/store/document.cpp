@@ -26,7 +26,7 @@ _TQLDB::_TQLDB() : functions_(std::make_shared<TQFunctionDictionary>()) {}
 
 _TQLDB::_TQLDB(intptr_t data_word, const TQResourceHeader* header, std::shared_ptr<TQFunctionDictionary> functions,
                TQContainerNodePtr node)
-    : TQLDB(header, std::move(node)), data_word_(data_word), functions_(std::move(functions)) {}
+    : NodeDocument(header, std::move(node)), data_word_(data_word), functions_(std::move(functions)) {}
 
 _TQLDB::~_TQLDB() {
   if (GetCurrentLDB() == this) SetCurrentLDB(nullptr);
@@ -94,7 +94,7 @@ _TQFrame* _TQLDB::CopyFrame(_TQFrame& original) {
     TQColumnSpec spec;
     spec.name = column->GetName();
     spec.type = column->GetType();
-    if (!copy.CreateOnTheFlyColumn(spec).NewFormula()->Define(tq::Expression::Cell(*column))) {
+    if (!tq::AsFormula(copy.CreateOnTheFlyColumn(spec).NewFormula())->Define(tq::Expression::Cell(*column))) {
       copy.Retire();
       return nullptr;
     }

@@ -10,12 +10,13 @@
 #include "cubestore/store.h"
 #include "frames/frame_object.h"
 #include "graph/directory.h"
+#include "graph/node_document.h"
 #include "graph/node_pool.h"
 #include "tqldb/stack.h"
 
 class TQIndexedStringColumn;
 
-class TQ_EXPORT _TQLDB final : public TQLDB {
+class TQ_EXPORT _TQLDB final : public tq::NodeDocument {
   TQ_DECLARE_CLASS();
 
  public:
@@ -27,18 +28,15 @@ class TQ_EXPORT _TQLDB final : public TQLDB {
   ~_TQLDB() override;
 
   intptr_t GetDataWord() const { return data_word_; }
-  const TQFunctionDictionary& GetFunctions() const { return *functions_; }
-  tq::NodePool& GetNodes() { return nodes_; }
-  const tq::Directory<_TQFrame>& GetFrames() const { return frames_; }
-  _TQFrame* FindFrame(const TQString& name) const { return frames_.Find(name); }
+  const TQFunctionDictionary& GetFunctions() const override { return *functions_; }
+  tq::NodePool& GetNodes() override { return nodes_; }
+  const tq::Directory<_TQFrame>& GetFrames() const override { return frames_; }
+  _TQFrame* FindFrame(const TQString& name) const override { return frames_.Find(name); }
 
-  std::shared_ptr<TQDomain> GetOrCreateDomain(const TQString& name);
-  // Null when there is none.
-  std::shared_ptr<TQDomain> FindDomain(const TQString& name) const;
-  // Null for a domain that is not this document's.
-  const TQString* FindDomainName(const TQDomain* domain) const;
-  // While a stream is read: the domain that it brought under this name, even where the document had one already.
-  std::shared_ptr<TQDomain> FindDomainBeingRead(const TQString& name) const;
+  std::shared_ptr<TQDomain> GetOrCreateDomain(const TQString& name) override;
+  std::shared_ptr<TQDomain> FindDomain(const TQString& name) const override;
+  const TQString* FindDomainName(const TQDomain* domain) const override;
+  std::shared_ptr<TQDomain> FindDomainBeingRead(const TQString& name) const override;
 
   TQSuccess GetOrCreateDomain(const TQString& name, TQDomain*& domain) override {
     return tq::Give(domain, GetOrCreateDomain(name).get());

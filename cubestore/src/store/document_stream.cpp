@@ -6,8 +6,10 @@
 #include "columns/typed_columns.h"
 #include "containerstore/stream.h"
 #include "corekit/container_forms.h"
+#include "formulas/formula_object.h"
+#include "frames/frame_view_object.h"
+#include "graph/loading.h"
 #include "store/document.h"
-#include "store/loading.h"
 
 namespace {
 
@@ -19,6 +21,17 @@ constexpr char kLabelOfAnyVersion[] = "LDB";
 bool IsReadable(const TQVersionTag& header) {
   return header.GetLabel().View().starts_with(kLabelOfAnyVersion) && header.GetNumber() > 0 &&
          header.GetNumber() <= tq::kCurrentVersion;
+}
+
+bool IsColumnClass(const TQClassRecord& record) {
+  return &record == &_TQColumn::class_record || (record.base && IsColumnClass(*record.base));
+}
+
+// Only the store's own classes can be created while a document is read.
+bool IsStoredClass(const TQClassRecord& record) {
+  // A frame view is stored only as the bare node that something was made to depend on.
+  return &record == &_TQFrame::class_record || &record == &_TQFormula::class_record ||
+         &record == &_TQFrameView::class_record || IsColumnClass(record) || tq::Loading::IsArrayClass(record);
 }
 
 std::vector<_TQFrame*> RestoreFrames(TQArchiveReader& archive) {
@@ -76,7 +89,7 @@ void _TQLDB::Restore(TQArchiveReader& archive) {
   const std::vector<TQString> new_domains = RestoreDomains(archive);
   Arrivals arrivals;
   {
-    tq::Loading loading(nodes_, archive);
+    tq::Loading loading(nodes_, archive, IsStoredClass);
     const std::vector<_TQFrame*> frames = RestoreFrames(archive);
     loading.CheckLinks();
     if (archive.HasFailed()) {

@@ -5,8 +5,8 @@
 
 #include "agentbus/dynamic_agent.h"
 #include "cubestore/agent_state.h"
-#include "functions/dictionary.h"
 #include "resrequest/resource_message.h"
+#include "store/dictionary.h"
 #include "store/document.h"
 
 namespace {

@@ -19,7 +19,7 @@ class Definition {
     for (const _TQColumn* column : frame.GetColumns()) {
       if (formula_ && column->GetAttribute() != ColumnAttribute::Kept) continue;
       columns_.push_back(column->GetSpec());
-      const _TQFormula* formula = column->GetFormula();
+      const _TQFormula* formula = tq::AsFormula(column->GetFormula());
       if (formula && !formula->GetText().IsEmpty()) computed_.push_back({column->GetName(), formula->GetText()});
     }
   }

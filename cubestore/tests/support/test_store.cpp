@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "functions/dictionary.h"
+#include "store/dictionary.h"
 #include "store/document.h"
 #include "support/containers.h"
 

@@ -1,4 +1,4 @@
-#include "functions/dictionary.h"
+#include "store/dictionary.h"
 
 #include <memory>
 #include <utility>

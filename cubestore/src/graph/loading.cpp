@@ -1,10 +1,8 @@
-#include "store/loading.h"
+#include "graph/loading.h"
 
 #include <algorithm>
 #include <array>
 
-#include "formulas/formula_object.h"
-#include "frames/frame_view_object.h"
 #include "graph/node_pool.h"
 #include "utilkit/object_array.h"
 
@@ -14,29 +12,19 @@ namespace {
 // A document cannot lie within another, so a thread reads one at a time.
 thread_local Loading* current = nullptr;
 
-bool IsArrayClass(const TQClassRecord& record) {
+}  // namespace
+
+bool Loading::IsArrayClass(const TQClassRecord& record) {
   const std::array classes = {&TQArrayLPTQFirst::class_record, &TQArrayUByte::class_record,
                               &TQArrayUShort::class_record, &TQArrayULong::class_record};
   return std::ranges::find(classes, &record) != classes.end();
 }
 
-bool IsColumnClass(const TQClassRecord& record) {
-  return &record == &_TQColumn::class_record || (record.base && IsColumnClass(*record.base));
-}
-
-bool IsStoredClass(const TQClassRecord& record) {
-  // A frame view is stored only as the bare node that something was made to depend on.
-  return &record == &_TQFrame::class_record || &record == &_TQFormula::class_record ||
-         &record == &_TQFrameView::class_record || IsColumnClass(record) || IsArrayClass(record);
-}
-
-}  // namespace
-
-Loading::Loading(NodePool& pool, TQArchiveReader& archive)
+Loading::Loading(NodePool& pool, TQArchiveReader& archive, TQArchiveReader::ClassFilter stored_classes)
     : pool_(pool),
       archive_(archive),
       earlier_objects_(archive.GetCreatedObjects().size()),
-      outer_filter_(archive.SetClassFilter(IsStoredClass)) {
+      outer_filter_(archive.SetClassFilter(stored_classes)) {
   current = this;
 }
 

@@ -20,12 +20,13 @@ inline constexpr double kCurrentVersion = 1.04;
 
 // Watches over one document while it is read, since a stream can make any object refer to any other.
 //
-// Only the store's own classes can be created. Each node joins the document's pool before anything is read into it, and
-// can be taken over by one owner at most. Nothing is deleted before the end; then the arrays go, which were only ever
-// containers, and after a failure every node too.
+// Only the classes that the document names can be created. Each node joins the document's pool before anything is read
+// into it, and can be taken over by one owner at most. Nothing is deleted before the end; then the arrays go, which
+// were only ever containers, and after a failure every node too.
 class Loading {
  public:
-  Loading(NodePool& pool, TQArchiveReader& archive);
+  // The filter lets through the classes of the document's nodes, and the arrays that they keep their cells in.
+  Loading(NodePool& pool, TQArchiveReader& archive, TQArchiveReader::ClassFilter stored_classes);
   Loading(const Loading&) = delete;
   Loading& operator=(const Loading&) = delete;
   ~Loading();
@@ -56,6 +57,9 @@ class Loading {
     Node* node = Read<Node>(archive, presence);
     return std::unique_ptr<Node>(node && Claim(archive, *node) ? node : nullptr);
   }
+
+  // The arrays that a stream may hold for the nodes' cells. They are only containers, and go when the reading ends.
+  static bool IsArrayClass(const TQClassRecord& record);
 
   // A stream without a header is taken to be of today's form.
   static double GetVersion(const TQArchiveReader& archive);
