@@ -143,9 +143,10 @@ class Entries {
 // do, that takes fewer steps than splitting the rows into groups. A digit that all codes share costs no pass. The codes
 // are given in the first words of an array with room for as many entries: the first pass moves them, with their items,
 // into a second such array, and the passes after it take turns at the two, so that the codes need no array of their
-// own; the last places the rows themselves. Once the bits of the digits that are left and an item fit in one word, as
-// after two passes with a million rows, the entries narrow to that word, in the first words of each array: the passes
-// then move two thirds of the bytes, and the rest of the first array is never written, nor takes memory.
+// own; the last places the rows themselves. Once the bits of the digits that are left and an item fit in one word, the
+// entries narrow to that word, in the first words of each array, and the passes move two thirds of the bytes. Where the
+// second pass already writes them so, as with a million prices, the rest of the first array is never written, nor
+// takes memory.
 RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) {
   constexpr int kDigitBits = 11;
   constexpr int kCodeBits = 64;
