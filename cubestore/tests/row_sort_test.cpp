@@ -154,21 +154,28 @@ TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
 
 // A key of two levels that every row has, as a double's, is sorted by its digits from some number of rows on, and
 // split into groups below it. Both give the stable order of the rows as they are listed: ties as they come, the zeros
-// tied, and what is no number last; and so do keys that are all the same.
+// tied, and what is no number last; and so do keys that are all the same, and whole numbers of one sign, whose codes
+// share their last digits, so that the sort by digits moves its entries in single words from its first pass on.
 TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
+  enum class Kind { kMixed, kEqual, kWhole };
   const std::vector<double> values = {-HUGE_VAL, -1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 1e300, HUGE_VAL, NAN};
   const size_t many = RowMatches::kFewestRowsForDigits + 5000;
-  for (const auto& [count, all_equal] :
-       {std::pair(size_t{5000}, false), std::pair(many, false), std::pair(many, true)}) {
+  for (const auto& [count, kind] : {std::pair(size_t{5000}, Kind::kMixed), std::pair(many, Kind::kMixed),
+                                    std::pair(many, Kind::kEqual), std::pair(many, Kind::kWhole)}) {
     TestRows cells(count);
     for (size_t row = 0; row < count; ++row) {
       // Some random values, then a rising run, then a falling one.
       const double value = row < count / 2       ? values[cells_.Below(static_cast<uint32_t>(values.size()))]
                            : row < 3 * count / 4 ? static_cast<double>(row / 3)
                                                  : -static_cast<double>(row / 3);
-      cells[row] = {all_equal ? 2.5 : value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
+      cells[row] = {kind == Kind::kEqual   ? 2.5
+                    : kind == Kind::kWhole ? static_cast<double>(cells_.Below(static_cast<uint32_t>(count)))
+                                           : value + cells_.Below(2) * (row < count / 2 ? 0 : 0.5)};
     }
-    const std::string name = "d" + std::to_string(count) + (all_equal ? "equal" : "");
+    const std::string name = "d" + std::to_string(count) +
+                             (kind == Kind::kEqual   ? "equal"
+                              : kind == Kind::kWhole ? "whole"
+                                                     : "");
     const TQFrame& frame = store_.AddFrame(name.c_str(), {{"d", Double}}, cells);
     const TQColumn& column = ColumnOf(frame, "d");
     for (const char direction : {'A', 'D'}) {

@@ -143,10 +143,14 @@ class Entries {
 // do, that takes fewer steps than splitting the rows into groups. A digit that all codes share costs no pass. The codes
 // are given in the first words of an array with room for as many entries: the first pass moves them, with their items,
 // into a second such array, and the passes after it take turns at the two, so that the codes need no array of their
-// own; the last places the rows themselves.
+// own; the last places the rows themselves. Once the bits of the digits that are left and an item fit in one word, the
+// entries narrow to that word, in the first words of each array, and the passes move two thirds of the bytes. Where the
+// second pass already writes them so, as with a million prices, the rest of the first array is never written, nor
+// takes memory.
 RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) {
   constexpr int kDigitBits = 11;
-  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr int kCodeBits = 64;
+  constexpr int kDigits = (kCodeBits + kDigitBits - 1) / kDigitBits;
   constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
   using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
 
@@ -164,23 +168,52 @@ RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) 
     rows.ForEach([&](size_t i, uint32_t row) { sorted[i] = row; });
     return sorted;
   }
+
+  // A narrow entry holds the code's bits from those of its first digit left on, above the item.
+  const int item_bits = std::bit_width(count - 1);
+  const uint64_t item_mask = (uint64_t{1} << item_bits) - 1;
+  const int high_bits = std::min(kCodeBits, kDigitBits * (digits.back() + 1));
+  size_t narrow_from = 1;
+  while (narrow_from < digits.size() && high_bits - kDigitBits * digits[narrow_from] + item_bits > kCodeBits) {
+    ++narrow_from;
+  }
+  const int low_bits = narrow_from < digits.size() ? kDigitBits * digits[narrow_from] : 0;
+
   os::LargeArray<uint64_t> spare(digits.size() > 1 ? Entries::CountWords(count) : 0);
-  Entries from(words.data());
-  Entries to(spare.data());
+  uint64_t* from = words.data();
+  uint64_t* to = spare.data();
   for (size_t pass = 0; pass < digits.size(); ++pass) {
     Counts& places = counts[digits[pass]];
     std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
     const int shift = kDigitBits * digits[pass];
-    const auto place_of = [&](uint64_t code) { return places[code >> shift & kDigitMask]++; };
-    const bool is_last = pass + 1 == digits.size();
-    if (pass == 0 && is_last) {
-      for (size_t i = 0; i < count; ++i) sorted[place_of(codes[i])] = rows[i];
-    } else if (pass == 0) {
-      for (size_t i = 0; i < count; ++i) to.Set(place_of(codes[i]), codes[i], static_cast<uint32_t>(i));
-    } else if (is_last) {
-      for (size_t i = 0; i < count; ++i) sorted[place_of(from.GetCode(i))] = rows[from.GetItem(i)];
+    // Each reader answers a code, whose bits below those of this pass's digit may be gone, and its item.
+    const auto read_codes = [from](size_t i) { return std::pair(from[i], static_cast<uint32_t>(i)); };
+    const auto read_wide = [entries = Entries(from)](size_t i) {
+      return std::pair(entries.GetCode(i), entries.GetItem(i));
+    };
+    const auto read_narrow = [&, from](size_t i) {
+      return std::pair(from[i] >> item_bits << low_bits, static_cast<uint32_t>(from[i] & item_mask));
+    };
+    const auto move = [&](auto read, auto write) {
+      for (size_t i = 0; i < count; ++i) {
+        const auto [code, item] = read(i);
+        write(places[code >> shift & kDigitMask]++, code, item);
+      }
+    };
+    const auto move_from = [&](auto write) {
+      if (pass == 0) return move(read_codes, write);
+      if (pass >= narrow_from) return move(read_narrow, write);
+      move(read_wide, write);
+    };
+    if (pass + 1 == digits.size()) {
+      move_from([&](uint32_t place, uint64_t, uint32_t item) { sorted[place] = rows[item]; });
+    } else if (pass + 1 >= narrow_from) {
+      move_from(
+          [&, to](uint32_t place, uint64_t code, uint32_t item) { to[place] = code >> low_bits << item_bits | item; });
     } else {
-      for (size_t i = 0; i < count; ++i) to.Set(place_of(from.GetCode(i)), from.GetCode(i), from.GetItem(i));
+      move_from([entries = Entries(to)](uint32_t place, uint64_t code, uint32_t item) mutable {
+        entries.Set(place, code, item);
+      });
     }
     std::swap(from, to);
   }
