@@ -206,8 +206,8 @@ template <class Column>
 bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
   size_t count = 0;
   for (const Side& side : sides) {
-    const auto* column = dynamic_cast<const Column*>(side.column);
-    if (!column || column->MayHaveFlags() || (side.rows.GetSize() > 0 && column->GetCells().empty())) return false;
+    const auto* column = AsPlainStored<Column>(side.column);
+    if (!column || (side.rows.GetSize() > 0 && column->GetCells().empty())) return false;
     if (!side.rows.IsList() && side.rows.GetSize() > 0 && !IsBlock(side.rows, column->GetCells().size())) return false;
     count += side.rows.GetSize();
   }
@@ -270,9 +270,9 @@ bool AddDomainRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows 
 // The same for the texts of a stored column of them, read from its cells where AddTextRanks would read them from a
 // batch of pointers to its cells.
 bool AddTextRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
-  const auto* texts_column = dynamic_cast<const TQStoredStringColumn*>(&column);
+  const auto* texts_column = AsPlainStored<TQStoredStringColumn>(&column);
   const size_t count = rows.GetSize();
-  if (!texts_column || texts_column->MayHaveFlags() || count == 0) return false;
+  if (!texts_column || count == 0) return false;
   const std::span<const TQString> cells = texts_column->GetCells();
   bool all_have_cells = rows.IsList() || IsBlock(rows, cells.size());
   if (rows.IsList()) rows.ForEach([&](size_t, uint32_t row) { all_have_cells &= row < cells.size(); });
@@ -309,9 +309,9 @@ bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows,
 // The same for the codes of two words, into one.
 template <class Column>
 bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, size_t words, os::LargeArray<uint64_t>& codes) {
-  const auto* column = dynamic_cast<const Column*>(&source);
+  const auto* column = AsPlainStored<Column>(&source);
   const size_t count = rows.GetSize();
-  if (!column || column->MayHaveFlags() || count == 0) return false;
+  if (!column || count == 0) return false;
   const auto cells = column->GetCells();
   if (cells.empty() || (!rows.IsList() && !IsBlock(rows, cells.size()))) return false;
   codes = os::LargeArray<uint64_t>(std::max(count, words));

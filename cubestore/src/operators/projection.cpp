@@ -82,8 +82,7 @@ RowList FindGroups(const SetCall& call, const ProjectionRequest& request) {
 const TQStoredULongColumn* FindOnlyIndex(const _TQColumn& column) {
   const TQOnTheFlyColumn* view = column.AsOnTheFly();
   if (!view || view->GetFormula() || view->GetIndexChain().size() != 1) return nullptr;
-  const auto* index = dynamic_cast<const TQStoredULongColumn*>(view->GetIndexChain().front());
-  return index && !index->MayHaveFlags() ? index : nullptr;
+  return AsPlainStored<TQStoredULongColumn>(view->GetIndexChain().front());
 }
 
 // The stored column that a view shows through that index alone, where it reads the same cells as the view; else null.
