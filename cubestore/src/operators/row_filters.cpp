@@ -8,6 +8,7 @@
 #include "functions/batch_call.h"
 #include "functions/column_operands.h"
 #include "functions/comparison.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 // is taken four rows at a time, so that the count of those that passed is added to once for the four.
 template <class Passes>
 void AppendIf(RowList& selected, TQRows slice, Passes passes) {
+  TQ_CHECK(slice.GetSize() <= kRowsPerSlice);
   std::array<uint32_t, kRowsPerSlice> passed;
   size_t count = 0;
   const auto take = [&](size_t position, uint32_t row) {
