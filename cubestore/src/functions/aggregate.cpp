@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -29,6 +28,15 @@ Number SumOf(Number sum, std::span<const Number> cells) {
   std::conditional_t<std::is_integral_v<Number>, uint32_t, double> total = sum;
   for (const Number cell : cells) total += cell;
   return static_cast<Number>(total);
+}
+
+// Whether value_of(i) is below the bound for each i below the count.
+template <class ValueOf>
+bool AreAllBelow(size_t count, ValueOf value_of, size_t bound) {
+  for (size_t i = 0; i < count; ++i) {
+    if (value_of(i) >= bound) return false;
+  }
+  return true;
 }
 
 // Whether each of so many cells has a key, and each key a group.
@@ -149,9 +157,7 @@ void GroupAggregates::Add(const TQBatch& batch, std::span<const uint16_t> keys,
 
 template <class GroupOf>
 void GroupAggregates::AddEach(const TQBatch& batch, GroupOf group_of) {
-  TQ_CHECK(std::ranges::all_of(std::views::iota(size_t{0}, batch.GetSize()),
-                               [&](size_t i) { return group_of(i) < aggregates_.size(); }),
-           "each cell's group is one of these");
+  TQ_CHECK(AreAllBelow(batch.GetSize(), group_of, aggregates_.size()), "each cell's group is one of these");
   if (AddNumbers<double>(batch, group_of) || AddNumbers<int32_t>(batch, group_of) ||
       AddNumbers<uint32_t>(batch, group_of)) {
     return;
