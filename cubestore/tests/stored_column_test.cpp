@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "columns/recent_indexes.h"
 #include "columns/typed_columns.h"
@@ -120,6 +122,25 @@ TEST_F(StoredColumn, OffersOnlyItsOwnTypedGetters) {
   EXPECT_TRUE(Column("indexed").GetDate(0, date).IsSuccess() && date == date_);
   EXPECT_TRUE(Column("any").GetLong(1, number).IsSuccess() && number == 12);
   EXPECT_TRUE(Column("any").GetLong(0, number).IsSuccess() && number == 0);
+}
+
+TEST_F(StoredColumn, OffersItsCellsInPlaceOnlyWhileItIsNumbersWithoutEmptiesOrErrors) {
+  const auto plain_cells = [&](const char* name) {
+    std::vector<double> cells;
+    const bool visited = VisitPlainNumbers(static_cast<const _TQColumn*>(&Column(name)), [&](auto numbers) {
+      cells.assign(numbers.begin(), numbers.end());
+      return true;
+    });
+    return visited ? std::optional(cells) : std::nullopt;
+  };
+  for (const TestColumn& kind : kEveryKind) {
+    SCOPED_TRACE(kind.name);
+    for (const int32_t row : {0, 1}) Column(kind.name).SetValue(row, TQValue(row + 2));
+    const bool is_number = kind.type == Long || kind.type == ULong || kind.type == Double;
+    EXPECT_EQ(plain_cells(kind.name), is_number ? std::optional(std::vector<double>{2, 3}) : std::nullopt);
+    Column(kind.name).SetValue(1, ValueError::DivideByZero);
+    EXPECT_EQ(plain_cells(kind.name), std::nullopt);
+  }
 }
 
 TEST_F(StoredColumn, GrowsWhenWrittenAndFailsBeyondItsEnd) {

@@ -19,6 +19,9 @@ class RecentIndexes {
     slot_ = nullptr;
     if (text.size() > kLongestText) return std::nullopt;
     key_ = ToKey(text);
+    // Not HashTextWords: this slot's own mix is the one the table's gain was measured with, and a benchmark run after
+    // it took the texts' hash appended more slowly, which no further run could tell from noise. Either hash is sound,
+    // as the slot only says where to look and the words and length are compared in full.
     slot_ = &slots_[MixBits((key_.first ^ key_.last * kGoldenRatio) + key_.size) & (kSlots - 1)];
     if (slot_->size == key_.size && slot_->first == key_.first && slot_->last == key_.last) return slot_->index;
     return std::nullopt;

@@ -87,3 +87,25 @@ class TQ_EXPORT TQIndexedStringColumn final : public tq::TypedColumn<tq::DomainC
   std::shared_ptr<TQDomain> FindNamedDomain() const;
   void Describe(const TQColumnSpec& spec) override;
 };
+
+namespace tq {
+
+// The column as a stored column of this class none of whose rows is empty or an error, so that its cells are its
+// values as they stand and a kernel may read them in place; null for any other column, and for null.
+template <class Column, class AnyColumn>
+const Column* AsPlainStored(const AnyColumn* column) {
+  const auto* typed = dynamic_cast<const Column*>(column);
+  return typed && !typed->MayHaveFlags() ? typed : nullptr;
+}
+
+// Answers visit(cells) with the cells of a column that is such a stored column of numbers (doubles, longs or unsigned
+// longs); false for any other column.
+template <class Visit>
+bool VisitPlainNumbers(const _TQColumn* column, Visit visit) {
+  if (const auto* doubles = AsPlainStored<TQStoredDoubleColumn>(column)) return visit(doubles->GetCells());
+  if (const auto* longs = AsPlainStored<TQStoredIntegerColumn>(column)) return visit(longs->GetCells());
+  if (const auto* ulongs = AsPlainStored<TQStoredULongColumn>(column)) return visit(ulongs->GetCells());
+  return false;
+}
+
+}  // namespace tq

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cubestore/batch.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -27,6 +28,22 @@ Number SumOf(Number sum, std::span<const Number> cells) {
   std::conditional_t<std::is_integral_v<Number>, uint32_t, double> total = sum;
   for (const Number cell : cells) total += cell;
   return static_cast<Number>(total);
+}
+
+// Whether value_of(i) is below the bound for each i below the count.
+template <class ValueOf>
+bool AreAllBelow(size_t count, ValueOf value_of, size_t bound) {
+  for (size_t i = 0; i < count; ++i) {
+    if (value_of(i) >= bound) return false;
+  }
+  return true;
+}
+
+// Whether each of so many cells has a key, and each key a group.
+template <class Key>
+bool AreKeysOfGroups(size_t cell_count, std::span<const Key> keys, std::span<const uint32_t> groups_of_keys) {
+  return keys.size() >= cell_count &&
+         std::ranges::all_of(keys.first(cell_count), [&](Key key) { return key < groups_of_keys.size(); });
 }
 
 }  // namespace
@@ -69,6 +86,7 @@ void Aggregate::AddToMoments(double number) {
 }
 
 void Aggregate::Add(const TQBatch& batch, size_t first, size_t count) {
+  TQ_CHECK(first <= batch.GetSize() && count <= batch.GetSize() - first);
   if (count == 0) return;
   // Gives the result so far its type.
   Add(batch.GetValue(first++));
@@ -121,21 +139,25 @@ TQValue Aggregate::GetVariance(bool of_sample) const {
 }
 
 void GroupAggregates::Add(const TQBatch& batch, std::span<const uint32_t> groups) {
+  TQ_CHECK(groups.size() >= batch.GetSize(), "a group for each cell");
   AddEach(batch, [groups = groups.data()](size_t i) { return groups[i]; });
 }
 
 void GroupAggregates::Add(const TQBatch& batch, std::span<const uint8_t> keys,
                           std::span<const uint32_t> groups_of_keys) {
+  TQ_CHECK(AreKeysOfGroups(batch.GetSize(), keys, groups_of_keys));
   AddEach(batch, [keys = keys.data(), groups = groups_of_keys.data()](size_t i) { return groups[keys[i]]; });
 }
 
 void GroupAggregates::Add(const TQBatch& batch, std::span<const uint16_t> keys,
                           std::span<const uint32_t> groups_of_keys) {
+  TQ_CHECK(AreKeysOfGroups(batch.GetSize(), keys, groups_of_keys));
   AddEach(batch, [keys = keys.data(), groups = groups_of_keys.data()](size_t i) { return groups[keys[i]]; });
 }
 
 template <class GroupOf>
 void GroupAggregates::AddEach(const TQBatch& batch, GroupOf group_of) {
+  TQ_CHECK(AreAllBelow(batch.GetSize(), group_of, aggregates_.size()), "each cell's group is one of these");
   if (AddNumbers<double>(batch, group_of) || AddNumbers<int32_t>(batch, group_of) ||
       AddNumbers<uint32_t>(batch, group_of)) {
     return;

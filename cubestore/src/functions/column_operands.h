@@ -6,30 +6,33 @@
 
 #include "columns/slices.h"
 #include "columns/typed_columns.h"
+#include "formulas/compiler.h"
 #include "functions/batch_call.h"
 
-// The arguments of a call that read a stored column of numbers at the current row, as F/price[] does. Where such a
-// column has no empty cells or errors and the rows are a block of it, a kernel can take the cells where they lie: a
-// batch of them would hold the very same.
 namespace tq {
+
+// The call that an argument is where it reads a column's cell at the current row, as F/price[] does, with the column
+// as its one argument; else null.
+inline const _TQInstruction* AsCurrentCellRead(const TQValue& argument) {
+  const _TQInstruction* read = argument.GetInstruction();
+  return read && read->GetName() == kLookValue && read->GetArgCount() == 1 ? read : nullptr;
+}
+
+// The arguments of a call that read a stored column of numbers at the current row. Where such a column has no empty
+// cells or errors and the rows are a block of it, a kernel can take the cells where they lie: a batch of them would
+// hold the very same.
 namespace detail {
 
 // Calls visit(cells), the cells that the argument reads at the call's rows, and answers what it answers. False for an
 // argument of any other kind.
 template <class Visit>
 bool WithColumnCells(const BatchCall& call, size_t position, Visit visit) {
-  const _TQInstruction* read = call.GetArguments()[position].GetInstruction();
-  if (!read || read->GetName() != "LOOKVALUE" || read->GetArgCount() != 1) return false;
-  const auto* column = read->GetArguments().front().GetObjectAs<_TQColumn>();
+  const _TQInstruction* read = AsCurrentCellRead(call.GetArguments()[position]);
+  if (!read) return false;
   const TQRows rows = call.GetRows();
-  const auto visit_cells = [&]<class Column>(std::type_identity<Column>) {
-    const auto* typed = dynamic_cast<const Column*>(column);
-    if (!typed || typed->MayHaveFlags() || !IsBlock(rows, typed->GetCells().size())) return false;
-    return visit(typed->GetCells().subspan(rows[0], rows.GetSize()));
-  };
-  return visit_cells(std::type_identity<TQStoredDoubleColumn>()) ||
-         visit_cells(std::type_identity<TQStoredIntegerColumn>()) ||
-         visit_cells(std::type_identity<TQStoredULongColumn>());
+  return VisitPlainNumbers(read->GetArguments().front().GetObjectAs<_TQColumn>(), [&](auto cells) {
+    return IsBlock(rows, cells.size()) && visit(cells.subspan(rows[0], rows.GetSize()));
+  });
 }
 
 template <class Visit>

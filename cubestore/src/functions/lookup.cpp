@@ -97,7 +97,7 @@ TQValue Nothing() { return {}; }
 constexpr Builtin kFunctions[] = {
     Strict<ProfileString>("PROFILE_STRING"),
     Strict<ProfileNumber>("PROFILE_NUMBER"),
-    Lazy<LookUpCell>("LOOKVALUE", LookUpCellForBatch),
+    Lazy<LookUpCell>(kLookValue, LookUpCellForBatch),
     Impure(Lazy<CurrentRow>("PUSH_CURRENT_INDEX", CurrentRowForBatch)),
     Scalar<Nothing, FailsOn::Nothing>("PUSH_EMPTY"),
 };

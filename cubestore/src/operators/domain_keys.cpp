@@ -6,8 +6,8 @@
 namespace tq {
 
 std::optional<DomainKeys> DomainKeys::Of(const TQColumn& column, size_t row_count) {
-  const auto* texts = dynamic_cast<const TQIndexedStringColumn*>(&column);
-  const TQDomain* domain = texts && !texts->MayHaveFlags() ? texts->GetDomain() : nullptr;
+  const auto* texts = AsPlainStored<TQIndexedStringColumn>(&column);
+  const TQDomain* domain = texts ? texts->GetDomain() : nullptr;
   if (!domain) return std::nullopt;
   return texts->VisitIndexes([&]<class Index>(std::span<const Index> indexes) -> std::optional<DomainKeys> {
     if constexpr (sizeof(Index) > 2) {

@@ -6,6 +6,7 @@
 #include "operators/join_request.h"
 #include "operators/result_builder.h"
 #include "operators/set_operators.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -25,6 +26,7 @@ class JoinSide {
 
   // Of so many more rows, for the caller to fill.
   std::span<uint32_t> Grow(size_t count) {
+    TQ_CHECK(count <= rows_.size() - size_, "more rows than were counted");
     size_ += count;
     return std::span(rows_).subspan(size_ - count, count);
   }
@@ -36,6 +38,7 @@ class JoinSide {
   }
 
   _TQColumn& MoveTo(ResultBuilder& result, const char* name) {
+    TQ_CHECK(size_ == rows_.size(), "fewer rows than were counted");
     _TQColumn& index = result.AddIndex(name, std::move(rows_));
     rows_ = {};
     for (const Gap& gap : gaps_) {
@@ -167,6 +170,7 @@ Expression ReadEitherKey(ColumnPair key, const _TQColumn& first_index, const _TQ
 }
 
 TQSuccess ShowJoined(const SetCall& call, const JoinRequest& request, JoinedRows rows) {
+  TQ_CHECK(rows.first.GetSize() == rows.second.GetSize(), "each joined row has a row of each side");
   ResultBuilder result(call.owner, rows.first.GetSize());
   _TQColumn& first_index = rows.first.MoveTo(result, kTQIndex1Name);
   _TQColumn& second_index = rows.second.MoveTo(result, kTQIndex2Name);

@@ -17,6 +17,7 @@
 #include "operators/distinct_texts.h"
 #include "operators/domain_keys.h"
 #include "operators/text_ranks.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -145,6 +146,7 @@ void FindTexts(SharedTexts& texts, size_t size, TextAt text_at, uint32_t*& next_
 // The codes of the level become the ranks of their texts.
 void RankLevel(Level& level, const SharedTexts& texts, TextOrder order) {
   const std::vector<uint32_t> ranks = RankTexts(texts.GetStrings(), order);
+  TQ_CHECK(std::ranges::all_of(level, [&](uint32_t code) { return code < ranks.size(); }), "codes of found texts");
   for (uint32_t& code : level) code = ranks[code];
 }
 
@@ -160,8 +162,10 @@ void AddTextRanks(Levels& levels, Batches batches, TextOrder order) {
 
 void AddDomainRanks(Levels& levels, const TQBatch& batch) {
   const std::span<const uint32_t> ranks = batch.GetDomain()->GetRanks();
-  AddCellCodes<TQDomainIndex>(levels, {&batch, 1},
-                              [=](TQDomainIndex cell) { return ranks[static_cast<size_t>(cell)]; });
+  AddCellCodes<TQDomainIndex>(levels, {&batch, 1}, [=](TQDomainIndex cell) {
+    TQ_CHECK(static_cast<size_t>(cell) < ranks.size(), "an index into the domain");
+    return ranks[static_cast<size_t>(cell)];
+  });
 }
 
 template <class... Cell>
@@ -206,8 +210,8 @@ template <class Column>
 bool AddCodesOfPlainCells(Levels& levels, std::span<const Side> sides) {
   size_t count = 0;
   for (const Side& side : sides) {
-    const auto* column = dynamic_cast<const Column*>(side.column);
-    if (!column || column->MayHaveFlags() || (side.rows.GetSize() > 0 && column->GetCells().empty())) return false;
+    const auto* column = AsPlainStored<Column>(side.column);
+    if (!column || (side.rows.GetSize() > 0 && column->GetCells().empty())) return false;
     if (!side.rows.IsList() && side.rows.GetSize() > 0 && !IsBlock(side.rows, column->GetCells().size())) return false;
     count += side.rows.GetSize();
   }
@@ -270,9 +274,9 @@ bool AddDomainRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows 
 // The same for the texts of a stored column of them, read from its cells where AddTextRanks would read them from a
 // batch of pointers to its cells.
 bool AddTextRanksOfPlainCells(Levels& levels, const _TQColumn& column, TQRows rows, CellOrder order) {
-  const auto* texts_column = dynamic_cast<const TQStoredStringColumn*>(&column);
+  const auto* texts_column = AsPlainStored<TQStoredStringColumn>(&column);
   const size_t count = rows.GetSize();
-  if (!texts_column || texts_column->MayHaveFlags() || count == 0) return false;
+  if (!texts_column || count == 0) return false;
   const std::span<const TQString> cells = texts_column->GetCells();
   bool all_have_cells = rows.IsList() || IsBlock(rows, cells.size());
   if (rows.IsList()) rows.ForEach([&](size_t, uint32_t row) { all_have_cells &= row < cells.size(); });
@@ -309,9 +313,9 @@ bool AddCodesOfPlainColumn(Levels& levels, const _TQColumn& column, TQRows rows,
 // The same for the codes of two words, into one.
 template <class Column>
 bool ReadWideCodesOfPlainCells(const _TQColumn& source, TQRows rows, size_t words, os::LargeArray<uint64_t>& codes) {
-  const auto* column = dynamic_cast<const Column*>(&source);
+  const auto* column = AsPlainStored<Column>(&source);
   const size_t count = rows.GetSize();
-  if (!column || column->MayHaveFlags() || count == 0) return false;
+  if (!column || count == 0) return false;
   const auto cells = column->GetCells();
   if (cells.empty() || (!rows.IsList() && !IsBlock(rows, cells.size()))) return false;
   codes = os::LargeArray<uint64_t>(std::max(count, words));
@@ -381,6 +385,8 @@ KeyCodes::KeyCodes(std::span<const TQRowSortKey> keys, TQRows rows) {
   for (const TQRowSortKey& key : keys) {
     const size_t first_level = levels_.size();
     AddColumn(levels_, *key.column, rows);
+    TQ_CHECK(std::ranges::all_of(std::span(levels_).subspan(first_level),
+                                 [&](const Level& level) { return level.size() == rows.GetSize(); }));
     if (key.direction == TQSortKey::kAscending) continue;
     for (Level& level : std::span(levels_).subspan(first_level)) {
       for (uint32_t& code : level) code = ~code;
@@ -399,6 +405,8 @@ KeyCodes::KeyCodes(const ColumnPairs& pairs, TQRows first_rows, TQRows second_ro
     ConvertToCommonType(sides);
     AddLevels(levels_, sides, CellOrder::ByValue, ToValueCode);
   }
+  const size_t item_count = first_rows.GetSize() + second_rows.GetSize();
+  TQ_CHECK(std::ranges::all_of(levels_, [&](const Level& level) { return level.size() == item_count; }));
 }
 
 bool KeyCodes::IsBefore(size_t a, size_t b) const {
@@ -409,8 +417,12 @@ bool KeyCodes::IsBefore(size_t a, size_t b) const {
 }
 
 void KeyCodes::Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const {
+  TQ_CHECK(items.size() <= codes.size());
   const std::span<const uint32_t> all = levels_[level];
-  ForEachRowFetching(TQRows::List(items), all, [&](size_t position, uint32_t item) { codes[position] = all[item]; });
+  ForEachRowFetching(TQRows::List(items), all, [&](size_t position, uint32_t item) {
+    TQ_CHECK(item < all.size());
+    codes[position] = all[item];
+  });
 }
 
 }  // namespace tq

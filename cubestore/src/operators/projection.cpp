@@ -9,6 +9,7 @@
 #include "operators/row_filters.h"
 #include "operators/set_call.h"
 #include "operators/set_operators.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -82,8 +83,7 @@ RowList FindGroups(const SetCall& call, const ProjectionRequest& request) {
 const TQStoredULongColumn* FindOnlyIndex(const _TQColumn& column) {
   const TQOnTheFlyColumn* view = column.AsOnTheFly();
   if (!view || view->GetFormula() || view->GetIndexChain().size() != 1) return nullptr;
-  const auto* index = dynamic_cast<const TQStoredULongColumn*>(view->GetIndexChain().front());
-  return index && !index->MayHaveFlags() ? index : nullptr;
+  return AsPlainStored<TQStoredULongColumn>(view->GetIndexChain().front());
 }
 
 // The stored column that a view shows through that index alone, where it reads the same cells as the view; else null.
@@ -155,7 +155,10 @@ TQColumnSpec DescribeAggregate(ProjectionRequest::Output output) {
   return spec;
 }
 
+// The lasts are positions among the rows, in ascending order, and the last of them ends the rows.
 void WriteAggregates(ProjectionRequest::Output output, TQRows rows, RowSpan lasts, _TQColumn& target) {
+  TQ_CHECK(std::ranges::adjacent_find(lasts, std::greater_equal()) == lasts.end(), "groups in the order of the rows");
+  TQ_CHECK(lasts.empty() ? rows.GetSize() == 0 : lasts.back() + size_t{1} == rows.GetSize(), "groups end the rows");
   Aggregate aggregate(output.aggregation);
   TQBatch batch;
   int32_t group = 0;

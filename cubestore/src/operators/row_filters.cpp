@@ -6,7 +6,9 @@
 #include "columns/typed_columns.h"
 #include "formulas/evaluation.h"
 #include "functions/batch_call.h"
+#include "functions/column_operands.h"
 #include "functions/comparison.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 // is taken four rows at a time, so that the count of those that passed is added to once for the four.
 template <class Passes>
 void AppendIf(RowList& selected, TQRows slice, Passes passes) {
+  TQ_CHECK(slice.GetSize() <= kRowsPerSlice);
   std::array<uint32_t, kRowsPerSlice> passed;
   size_t count = 0;
   const auto take = [&](size_t position, uint32_t row) {
@@ -44,20 +47,6 @@ void AppendIf(RowList& selected, TQRows slice, Passes passes) {
   selected.insert(selected.end(), passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-// Calls visit(cells) with the plain numbers of a stored column that has no empty cells or errors, and answers what it
-// answers; false for any other column.
-template <class Visit>
-bool WithPlainNumbers(const TQValue& argument, Visit visit) {
-  const auto* column = argument.GetObjectAs<_TQColumn>();
-  const auto visit_cells = [&]<class Column>(std::type_identity<Column>) {
-    const auto* typed = dynamic_cast<const Column*>(column);
-    return typed && !typed->MayHaveFlags() && visit(typed->GetCells());
-  };
-  return visit_cells(std::type_identity<TQStoredDoubleColumn>()) ||
-         visit_cells(std::type_identity<TQStoredIntegerColumn>()) ||
-         visit_cells(std::type_identity<TQStoredULongColumn>());
-}
-
 // Calls visit(number) with a number as a batch of copies of it holds it. False for a value that is no number.
 template <class Visit>
 bool WithNumber(const TQValue& argument, Visit visit) {
@@ -83,17 +72,13 @@ bool SelectByComparing(TQRows rows, const _TQInstruction& condition, const TQEva
       !EvaluatesInBatches(condition, context, rows.GetSize())) {
     return false;
   }
-  const auto is_cell_read = [](const TQValue& argument) {
-    const _TQInstruction* read = argument.GetInstruction();
-    return read && read->GetName() == "LOOKVALUE" && read->GetArgCount() == 1;
-  };
-  const bool column_first = is_cell_read(arguments[0]);
-  if (!column_first && !is_cell_read(arguments[1])) return false;
+  const bool column_first = AsCurrentCellRead(arguments[0]);
+  if (!column_first && !AsCurrentCellRead(arguments[1])) return false;
   const TQValue& cells_argument = arguments[column_first ? 0 : 1].GetInstruction()->GetArguments().front();
   const TQValue& number_argument = arguments[column_first ? 1 : 0];
 
   return WithComparison(condition.GetName().View(), [&](auto compare) {
-    return WithPlainNumbers(cells_argument, [&](auto cells) {
+    return VisitPlainNumbers(cells_argument.GetObjectAs<_TQColumn>(), [&](auto cells) {
       if (rows[0] + rows.GetSize() > cells.size()) return false;
       return WithNumber(number_argument, [&](auto number) {
         const auto select = [&](auto passes) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "operators/radix_sort.h"
+#include "os/check.h"
 #include "os/code_page.h"
 
 namespace tq {
@@ -18,9 +19,12 @@ class TextCodes final : public SortCodes {
   bool HasLevel(size_t level, uint32_t item) const override { return texts_[item].GetLength() >= level * kCharacters; }
 
   void Gather(size_t level, std::span<const uint32_t> items, std::span<uint32_t> codes) const override {
+    TQ_CHECK(items.size() <= codes.size());
     const size_t offset = level * kCharacters;
-    std::ranges::transform(items, codes.begin(),
-                           [&](uint32_t item) { return Encode(texts_[item].View().substr(offset, kCharacters)); });
+    std::ranges::transform(items, codes.begin(), [&](uint32_t item) {
+      TQ_CHECK(item < texts_.size() && HasLevel(level, item), "a text as long as the level");
+      return Encode(texts_[item].View().substr(offset, kCharacters));
+    });
   }
 
  private:
