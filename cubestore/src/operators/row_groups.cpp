@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "operators/comparison_sort.h"
+#include "operators/counting_placement.h"
 #include "operators/domain_keys.h"
 
 namespace tq {
@@ -75,11 +76,11 @@ bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowLis
   if (!range.CanBeCounted(codes.size())) return false;
   const uint32_t least = range.least;
   // How many rows have each code, and then where the next of them goes.
-  RowList places(range.count + 1);
-  for (const uint32_t code : codes) ++places[code - least + 1];
-  std::partial_sum(places.begin(), places.end(), places.begin());
+  RowList places(range.count);
   sorted.resize(codes.size());
-  rows.ForEach([&](size_t i, uint32_t row) { sorted[places[codes[i] - least]++] = row; });
+  PlaceByCounting(
+      std::span(places), rows, [&](size_t i, uint32_t) { return codes[i] - least; },
+      [&](uint32_t place, size_t, uint32_t row) { sorted[place] = row; });
   return true;
 }
 
@@ -95,7 +96,9 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
     const auto indexes = all_indexes.subspan(first, count);
     // How many rows have each index, and then where the next of them goes.
     RowList places(texts->GetLimit());
-    for (const uint32_t index : indexes) ++places[index];
+    const auto items = ReadItems(count, [&](size_t i) { return uint32_t{indexes[i]}; });
+    const auto counter_of = [&](size_t, uint32_t index) -> uint32_t& { return places[index]; };
+    CountItems(items, counter_of);
     if (std::any_of(places.begin() + std::ssize(ranks), places.end(),
                     [](uint32_t rows_of_index) { return rows_of_index > 0; })) {
       return false;
@@ -105,8 +108,10 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
     if (keys.front().direction != TQSortKey::kAscending) std::ranges::reverse(by_rank);
     uint32_t place = 0;
     for (const uint32_t index : by_rank) place += std::exchange(places[index], place);
+    TQ_CHECK(place == count, "the counts of the indexes do not add up to the rows");
     sorted.resize(count);
-    for (size_t i = 0; i < count; ++i) sorted[places[indexes[i]]++] = first + static_cast<uint32_t>(i);
+    PlaceItems(items, count, counter_of,
+               [&](uint32_t position, size_t i, uint32_t) { sorted[position] = first + static_cast<uint32_t>(i); });
     return true;
   });
 }
@@ -184,7 +189,7 @@ RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) 
   uint64_t* to = spare.data();
   for (size_t pass = 0; pass < digits.size(); ++pass) {
     Counts& places = counts[digits[pass]];
-    std::exclusive_scan(places.begin(), places.end(), places.begin(), uint32_t{0});
+    CountsToPlaces(std::span<uint32_t>(places));
     const int shift = kDigitBits * digits[pass];
     // Each reader answers a code, whose bits below those of this pass's digit may be gone, and its item.
     const auto read_codes = [from](size_t i) { return std::pair(from[i], static_cast<uint32_t>(i)); };
@@ -195,10 +200,14 @@ RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) 
       return std::pair(from[i] >> item_bits << low_bits, static_cast<uint32_t>(from[i] & item_mask));
     };
     const auto move = [&](auto read, auto write) {
-      for (size_t i = 0; i < count; ++i) {
-        const auto [code, item] = read(i);
-        write(places[code >> shift & kDigitMask]++, code, item);
-      }
+      PlaceItems(
+          ReadItems(count, read), count,
+          [&](size_t, std::pair<uint64_t, uint32_t> entry) -> uint32_t& {
+            return places[entry.first >> shift & kDigitMask];
+          },
+          [&](uint32_t place, size_t, std::pair<uint64_t, uint32_t> entry) {
+            write(place, entry.first, entry.second);
+          });
     };
     const auto move_from = [&](auto write) {
       if (pass == 0) return move(read_codes, write);
@@ -380,13 +389,17 @@ bool RowMatches::MatchByCounting(std::span<const uint32_t> codes, TQRows first_r
     if (i + kRowsAhead < side_codes.size()) __builtin_prefetch(&counts[side_codes[i + kRowsAhead] - least]);
     return counts[side_codes[i] - least];
   };
-  for (size_t i = 0; i < first_codes.size(); ++i) ++count_of(first_codes, i).first_count;
-  for (size_t i = 0; i < second_codes.size(); ++i) ++count_of(second_codes, i).second_count;
+  const auto first_counter = [&](size_t i, uint32_t) -> uint32_t& { return count_of(first_codes, i).first_count; };
+  const auto second_counter = [&](size_t i, uint32_t) -> uint32_t& { return count_of(second_codes, i).second_count; };
+  CountItems(first_rows, first_counter);
+  CountItems(second_rows, second_counter);
   TakeCounts(counts, {0, 0});
   first_rows_.resize(first_codes.size());
   second_rows_.resize(second_codes.size());
-  first_rows.ForEach([&](size_t i, uint32_t row) { first_rows_[count_of(first_codes, i).first_count++] = row; });
-  second_rows.ForEach([&](size_t i, uint32_t row) { second_rows_[count_of(second_codes, i).second_count++] = row; });
+  PlaceItems(first_rows, first_rows_.size(), first_counter,
+             [&](uint32_t place, size_t, uint32_t row) { first_rows_[place] = row; });
+  PlaceItems(second_rows, second_rows_.size(), second_counter,
+             [&](uint32_t place, size_t, uint32_t row) { second_rows_[place] = row; });
   return true;
 }
 
@@ -427,18 +440,17 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
 
   // Answers where each bucket starts, and one more for where the last ends.
   const auto split = [&](RowSpan side_codes, TQRows rows, RowList& placed, uint16_t* lows) {
-    std::vector<uint32_t> starts(bucket_count + 1);
-    for (const uint32_t code : side_codes) ++starts[((code - least) >> bits.low) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+    std::vector<uint32_t> next(bucket_count);
     placed.resize(side_codes.size());
-    rows.ForEach([&](size_t i, uint32_t row) {
-      const uint32_t code = side_codes[i] - least;
-      const uint32_t place = next[code >> bits.low]++;
-      placed[place] = row;
-      lows[place] = static_cast<uint16_t>(code & low_mask);
-    });
-    return starts;
+    PlaceByCounting(
+        std::span(next), rows, [&](size_t i, uint32_t) { return (side_codes[i] - least) >> bits.low; },
+        [&](uint32_t place, size_t i, uint32_t row) {
+          placed[place] = row;
+          lows[place] = static_cast<uint16_t>((side_codes[i] - least) & low_mask);
+        });
+    // Each bucket now ends where the next starts.
+    next.insert(next.begin(), 0);
+    return next;
   };
   const std::vector<uint32_t> first_starts =
       split(codes.first(first_rows.GetSize()), first_rows, first_rows_, first_lows);
@@ -448,9 +460,17 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
   // For each code of a bucket, first how many rows of each side have it, then where the next of them goes.
   std::vector<Match> counts(size_t{1} << bits.low);
   RowList bucket_rows;
-  const auto place = [&](RowList& placed, const uint16_t* lows, uint32_t start, uint32_t end, uint32_t Match::*next) {
+  // The low bits of a side's codes in a bucket, and the counter of each in counts.
+  const auto lows_of = [](const uint16_t* lows, uint32_t start, uint32_t end) {
+    return ReadItems(end - start, [lows = lows + start](size_t i) { return lows[i]; });
+  };
+  const auto counter_in = [&](uint32_t Match::*side) {
+    return [&counts, side](size_t, uint16_t low) -> uint32_t& { return counts[low].*side; };
+  };
+  const auto place = [&](RowList& placed, const uint16_t* lows, uint32_t start, uint32_t end, uint32_t Match::*side) {
     bucket_rows.assign(placed.begin() + start, placed.begin() + end);
-    for (uint32_t i = start; i < end; ++i) placed[(counts[lows[i]].*next)++] = bucket_rows[i - start];
+    PlaceItems(lows_of(lows, start, end), end, counter_in(side),
+               [&](uint32_t position, size_t i, uint16_t) { placed[position] = bucket_rows[i]; });
   };
   for (size_t bucket = 0; bucket < bucket_count; ++bucket) {
     const uint32_t first_start = first_starts[bucket];
@@ -460,8 +480,8 @@ void RowMatches::MatchInBuckets(std::span<const uint32_t> codes, uint32_t least,
     const std::span<Match> bucket_counts =
         std::span(counts).first(std::min(counts.size(), code_count - (bucket << bits.low)));
     std::ranges::fill(bucket_counts, Match{0, 0});
-    for (uint32_t i = first_start; i < first_end; ++i) ++counts[first_lows[i]].first_count;
-    for (uint32_t i = second_start; i < second_end; ++i) ++counts[second_lows[i]].second_count;
+    CountItems(lows_of(first_lows, first_start, first_end), counter_in(&Match::first_count));
+    CountItems(lows_of(second_lows, second_start, second_end), counter_in(&Match::second_count));
     TakeCounts(bucket_counts, {first_start, second_start});
     place(first_rows_, first_lows, first_start, first_end, &Match::first_count);
     place(second_rows_, second_lows, second_start, second_end, &Match::second_count);
