@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "operators/comparison_sort.h"
+#include "operators/counting_placement.h"
 
 namespace tq {
 namespace {
@@ -26,18 +27,15 @@ using Counters = std::array<uint32_t, size_t{1} << kMaxDigitBits>;
 
 int BitWidth(size_t number) { return static_cast<int>(std::bit_width(number)); }
 
-void CountsToPlaces(std::span<uint32_t> counters) {
-  std::exclusive_scan(counters.begin(), counters.end(), counters.begin(), uint32_t{0});
-}
-
 void Distribute(std::span<const uint64_t> from, std::span<uint64_t> to, int shift, int digit_bits) {
   const uint64_t mask = (uint64_t{1} << digit_bits) - 1;
   Counters counters;
   const std::span places = std::span(counters).first(mask + 1);
   std::ranges::fill(places, 0);
-  for (const uint64_t entry : from) ++places[entry >> shift & mask];
-  CountsToPlaces(places);
-  for (const uint64_t entry : from) to[places[entry >> shift & mask]++] = entry;
+  PlaceByCounting(
+      places, ReadItems(from.size(), [from](size_t i) { return from[i]; }),
+      [=](size_t, uint64_t entry) { return entry >> shift & mask; },
+      [to](uint32_t place, size_t, uint64_t entry) { to[place] = entry; });
 }
 
 // Sorts entries whose codes are this wide, from the last digit to the first. Answers which array they end in.
@@ -241,16 +239,15 @@ class Sorter {
     std::array<std::span<const uint32_t>, kCarried> old_carried;
     for (size_t later = 1; later <= kCarried; ++later) old_carried[later - 1] = copy_codes(later);
     Counters places{};
-    for (const uint32_t code : old_codes) ++places[(code - least) >> bits_left];
-    CountsToPlaces(places);
     // Calls move(place, i, code) for the item i, which has gone to that place, with its code counted from the least.
     const auto distribute = [&](auto move) {
-      for (size_t i = 0; i < group.size; ++i) {
-        const uint32_t code = old_codes[i] - least;
-        const uint32_t place = places[code >> bits_left]++;
-        items[place] = group.in_order ? static_cast<uint32_t>(group.first + i) : old_items[i];
-        move(place, i, code);
-      }
+      PlaceByCounting(
+          std::span<uint32_t>(places), ReadItems(group.size, [&](size_t i) { return old_codes[i] - least; }),
+          [&](size_t, uint32_t code) { return code >> bits_left; },
+          [&](uint32_t place, size_t i, uint32_t code) {
+            items[place] = group.in_order ? static_cast<uint32_t>(group.first + i) : old_items[i];
+            move(place, i, code);
+          });
     };
     if (bits_left > 0) {
       // The rest of each code stays for the next split, and so do the carried codes.
