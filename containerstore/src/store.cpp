@@ -55,7 +55,10 @@ Fault CannotBeWritten(const std::string& path, std::error_code error) {
   return {ContainerErrorCode::CannotWrite, "the file cannot be written: " + error.message()};
 }
 
-std::atomic<int64_t> writer_patience_ms{5000};
+// How long an open for writing waits for another writer to close the file: as long as a busy database is commonly
+// waited for, and short enough that a refusal still comes while the user waits.
+constexpr std::chrono::milliseconds kWriterPatience = std::chrono::seconds(5);
+std::atomic<int64_t> writer_patience_ms{kWriterPatience.count()};
 
 }  // namespace
 
