@@ -6,12 +6,14 @@
 
 #include "operators/counting_placement.h"
 #include "operators/domain_keys.h"
+#include "os/check.h"
 
 namespace tq {
 
 bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
   if (levels.size() != 1) return false;
   const std::span<const uint32_t> codes = levels.front();
+  TQ_CHECK(codes.size() == rows.GetSize(), "a code for each row");
   const CodeRange range(codes);
   if (!range.CanBeCounted(codes.size())) return false;
   const uint32_t least = range.least;
