@@ -31,7 +31,7 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
   const uint32_t first = rows[0];
   const size_t count = rows.GetSize();
   const std::optional<DomainKeys> texts = DomainKeys::Of(*keys.front().column, first + count);
-  if (!texts || texts->GetLimit() > RowMatches::kMostCodesPerRowForCounting * count) return false;
+  if (!texts || texts->GetLimit() > kMostCodesPerRowForCounting * count) return false;
   const std::span<const uint32_t> ranks = texts->GetRanks();
   return texts->VisitIndexes([&](auto all_indexes) {
     const auto indexes = all_indexes.subspan(first, count);
