@@ -12,6 +12,7 @@
 #include "columns/slices.h"
 #include "function_fixture.h"
 #include "operators/comparison_sort.h"
+#include "operators/digit_sort.h"
 #include "operators/key_codes.h"
 #include "operators/row_groups.h"
 #include "random_frames.h"
@@ -159,7 +160,7 @@ TEST_F(RowSort, SortsByLaterKeysWithinTiesAtEverySize) {
 TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
   enum class Kind { kMixed, kEqual, kWhole };
   const std::vector<double> values = {-HUGE_VAL, -1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 1e300, HUGE_VAL, NAN};
-  const size_t many = RowMatches::kFewestRowsForDigits + 5000;
+  const size_t many = kFewestRowsForDigits + 5000;
   for (const auto& [count, kind] : {std::pair(size_t{5000}, Kind::kMixed), std::pair(many, Kind::kMixed),
                                     std::pair(many, Kind::kEqual), std::pair(many, Kind::kWhole)}) {
     TestRows cells(count);

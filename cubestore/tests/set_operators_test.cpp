@@ -104,6 +104,13 @@ TEST_F(SetOperators, SortBorrowsAnotherFramesOrderOnlyWhileThatHolds) {
   EXPECT_EQ(ReadRows(store_.Derive("O", "SORT(L,'A',L/id)")), Lines({"2|b", "2|c", "3|a"}));
 }
 
+TEST_F(SetOperators, SortTakesItsSourcesOwnOrderOnlyWhileThatHolds) {
+  store_.Derive("S", "SORT(L,'A',L/id)");
+  store_.Column("L", "id").SetLong(1, 3);
+  EXPECT_EQ(ReadRows(store_.Derive("O", "SORT(S,'A',S/id)")), Lines({"2|b", "2|c", "3|a"}));
+  EXPECT_EQ(ReadRows(store_.Derive("O", "SORT(S,'A',S/id,'D',S/l)")), Lines({"2|c", "2|b", "3|a"}));
+}
+
 TEST_F(SetOperators, KeepTrackOfTheSortKeys) {
   EXPECT_EQ(SortKeysOf("SORT(L,'D',L/id,'A',L/l)"), "DidAl");
   EXPECT_EQ(SortKeysOf("SELECTION(SORT(L,'D',L/id),1)"), "Did");

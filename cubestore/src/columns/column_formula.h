@@ -29,7 +29,7 @@ class TQ_EXPORT ColumnFormula : public TQFormula, public TQDependencyNode {
   mutable int running_ = 0;
 
  private:
-  // No other class can derive from it, so that AsFormula can tell what a formula is.
+  // No other class can derive from it, so that AsFormula may cast any of them down to a _TQFormula.
   friend class ::_TQFormula;
   explicit ColumnFormula(NodePool* pool) : TQDependencyNode(NodeKind::Other, pool) {}
 };

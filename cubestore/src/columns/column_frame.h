@@ -34,7 +34,7 @@ class TQ_EXPORT ColumnFrame : public TQFrame, public TQDependencyNode {
   int32_t row_count_ = 0;
 
  private:
-  // No other class can derive from it, so that AsFrame can tell what a frame is.
+  // No other class can derive from it, so that AsFrame may cast any of them down to a _TQFrame.
   friend class ::_TQFrame;
   explicit ColumnFrame(NodeKind kind, NodePool* pool = nullptr, TQString name = {}, bool persistent = true)
       : TQDependencyNode(kind, pool, std::move(name), persistent) {}

@@ -5,6 +5,7 @@
 #include "cubestore/store.h"
 #include "graph/directory.h"
 
+// Only declared, since most stand in the folders above: nothing in graph/ looks inside them.
 class TQDomain;
 class TQFunctionDictionary;
 class _TQFrame;

@@ -6,12 +6,14 @@
 
 #include "operators/counting_placement.h"
 #include "operators/domain_keys.h"
+#include "os/check.h"
 
 namespace tq {
 
 bool SortByCounting(std::span<const KeyCodes::Level> levels, TQRows rows, RowList& sorted) {
   if (levels.size() != 1) return false;
   const std::span<const uint32_t> codes = levels.front();
+  TQ_CHECK(codes.size() == rows.GetSize(), "a code for each row");
   const CodeRange range(codes);
   if (!range.CanBeCounted(codes.size())) return false;
   const uint32_t least = range.least;
@@ -29,7 +31,7 @@ bool SortByIndexes(std::span<const TQRowSortKey> keys, TQRows rows, RowList& sor
   const uint32_t first = rows[0];
   const size_t count = rows.GetSize();
   const std::optional<DomainKeys> texts = DomainKeys::Of(*keys.front().column, first + count);
-  if (!texts || texts->GetLimit() > RowMatches::kMostCodesPerRowForCounting * count) return false;
+  if (!texts || texts->GetLimit() > kMostCodesPerRowForCounting * count) return false;
   const std::span<const uint32_t> ranks = texts->GetRanks();
   return texts->VisitIndexes([&](auto all_indexes) {
     const auto indexes = all_indexes.subspan(first, count);

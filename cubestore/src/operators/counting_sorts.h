@@ -10,6 +10,10 @@
 // The sorts that place rows by counting their codes, and the range of codes that the join's matching counts too.
 namespace tq {
 
+// Where the key is one level of codes that spread over no more than this many for each row, the rows are placed by
+// counting them, which gives the same order as a sort.
+inline constexpr size_t kMostCodesPerRowForCounting = 2;
+
 // How many codes lie from the least of them to the greatest: 0 for none.
 struct CodeRange {
   explicit CodeRange(std::span<const uint32_t> codes) {
@@ -38,9 +42,7 @@ struct CodeRange {
   }
 
   // Whether they are few enough to be counted, each with room of its own.
-  bool CanBeCounted(size_t row_count) const {
-    return count > 0 && count <= RowMatches::kMostCodesPerRowForCounting * row_count;
-  }
+  bool CanBeCounted(size_t row_count) const { return count > 0 && count <= kMostCodesPerRowForCounting * row_count; }
 
   uint32_t least = UINT32_MAX;
   size_t count = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "operators/counting_placement.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -50,6 +51,8 @@ RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) 
   constexpr int kDigits = (kCodeBits + kDigitBits - 1) / kDigitBits;
   constexpr uint64_t kDigitMask = (uint64_t{1} << kDigitBits) - 1;
   using Counts = std::array<uint32_t, size_t{1} << kDigitBits>;
+  TQ_CHECK(rows.GetSize() == count, "a code for each row");
+  TQ_CHECK(words.size() >= Entries::CountWords(count), "room for the entries");
 
   const std::span<const uint64_t> codes(words.data(), count);
   std::vector<Counts> counts(kDigits);
@@ -123,6 +126,7 @@ RowList SortByDigits(os::LargeArray<uint64_t> words, size_t count, TQRows rows) 
 
 RowList SortByDigits(std::span<const KeyCodes::Level> levels, TQRows rows) {
   const size_t count = rows.GetSize();
+  TQ_CHECK(levels.size() == 2 && levels[0].size() == count && levels[1].size() == count, "two codes for each row");
   os::LargeArray<uint64_t> words(Entries::CountWords(count));
   for (size_t i = 0; i < count; ++i) words[i] = uint64_t{levels[0][i]} << 32 | levels[1][i];
   return SortByDigits(std::move(words), count, rows);

@@ -9,6 +9,9 @@
 
 namespace tq {
 
+// A sort by two levels of codes takes them as one key from this many rows on, and sorts its digits.
+inline constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
+
 // How many words an array must have to hold the entries of a sort by digits of so many rows.
 size_t CountDigitSortWords(size_t rows);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <numeric>
 #include <utility>
 
 #include "operators/comparison_sort.h"
 #include "operators/counting_placement.h"
+#include "os/check.h"
 
 namespace tq {
 namespace {
@@ -28,6 +30,7 @@ using Counters = std::array<uint32_t, size_t{1} << kMaxDigitBits>;
 int BitWidth(size_t number) { return static_cast<int>(std::bit_width(number)); }
 
 void Distribute(std::span<const uint64_t> from, std::span<uint64_t> to, int shift, int digit_bits) {
+  TQ_CHECK(to.size() >= from.size(), "room for the entries");
   const uint64_t mask = (uint64_t{1} << digit_bits) - 1;
   Counters counters;
   const std::span places = std::span(counters).first(mask + 1);
@@ -292,6 +295,7 @@ SortedItems RadixSort(const SortCodes& codes, size_t count) {
 }
 
 SortedItems RadixSortRuns(const SortCodes& codes, std::span<const uint32_t> run_lasts) {
+  TQ_CHECK(std::ranges::adjacent_find(run_lasts, std::greater_equal()) == run_lasts.end(), "runs in order");
   Sorter sorter(codes, run_lasts.empty() ? 0 : run_lasts.back() + 1);
   size_t first = 0;
   for (const uint32_t last : run_lasts) sorter.Sort(std::exchange(first, last + 1), last + 1);

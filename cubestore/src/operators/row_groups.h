@@ -44,11 +44,6 @@ struct TextRuns {
 // The rows of two frames, grouped by their values in pairs of columns: the merge of the two. Exported for its tests.
 class TQ_EXPORT RowMatches {
  public:
-  // Where the key is one level of codes that spread over no more than this many for each row, the rows are placed by
-  // counting them, which gives the same order as a sort.
-  static constexpr size_t kMostCodesPerRowForCounting = 2;
-  // A sort by two levels of codes takes them as one key from this many rows on, and sorts its digits.
-  static constexpr size_t kFewestRowsForDigits = size_t{1} << 16;
   // Where rows are placed by counting and their codes spread over this many or more, each side is first split into
   // buckets by the high bits of its codes, and each bucket then counted by itself, so that the counters and the rows
   // that are being placed stay in the caches. The order is the same. With about as many codes as this the two ways took

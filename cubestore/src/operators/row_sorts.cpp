@@ -22,7 +22,7 @@ RowList SortRows(TQRows rows, std::span<const TQRowSortKey> keys, size_t presort
   }
   if (RowList sorted; presorted == 0 && SortByIndexes(keys, rows, sorted)) return sorted;
   // A key whose codes take two levels goes by its digits from enough rows on: straight from its cells where it can.
-  const bool is_for_digits = presorted == 0 && rows.GetSize() >= RowMatches::kFewestRowsForDigits;
+  const bool is_for_digits = presorted == 0 && rows.GetSize() >= kFewestRowsForDigits;
   if (is_for_digits && keys.size() == 1) {
     const size_t count = rows.GetSize();
     if (os::LargeArray<uint64_t> codes = ReadWideCodes(keys.front(), rows, CountDigitSortWords(count));

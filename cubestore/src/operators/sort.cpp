@@ -105,17 +105,19 @@ Head FindBetterHead(Head head, const SetCall& call, const SortRequest& request, 
 }
 
 std::optional<RowList> OrderRows(const SetCall& call, const SortRequest& request) {
-  const Head own{call.first.GetRows(), CountPresortedKeys(request, *call.first)};
-  if (own.sorted_keys == request.keys.size()) return ListRows(own.rows);
-
+  const TQRows rows = call.first.GetRows();
   std::vector<std::unique_ptr<_TQColumn>> copies;
   std::vector<TQRowSortKey> keys;
   for (size_t i = 0; i < request.keys.size(); ++i) {
     const _TQColumn* column = request.columns[i];
-    if (IsComputed(*column)) column = copies.emplace_back(CopyCells(*column, own.rows, call.owner)).get();
+    if (IsComputed(*column)) column = copies.emplace_back(CopyCells(*column, rows, call.owner)).get();
     if (!column) return std::nullopt;
     keys.push_back({request.keys[i].direction, column});
   }
+  // The source's own order too may no longer hold, since writing cells invalidates nothing.
+  Head own{rows, CountPresortedKeys(request, *call.first)};
+  if (own.sorted_keys > 0 && !AreRowsSorted(rows, std::span(keys).first(own.sorted_keys))) own.sorted_keys = 0;
+  if (own.sorted_keys == request.keys.size()) return ListRows(own.rows);
   const Head head = FindBetterHead(own, call, request, keys);
   return SortRows(head.rows, keys, head.sorted_keys);
 }

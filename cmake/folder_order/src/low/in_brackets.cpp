@@ -1,0 +1,3 @@
+#include <high/answer.h>
+
+int InBrackets() { return kAnswer; }
