@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -39,8 +41,20 @@ double ReadStatus(std::string_view field) {
 
 // Makes the peak resident size that of now.
 void ResetPeak() {
-  std::ofstream clear_refs("/proc/self/clear_refs");
-  Require(!(clear_refs << "5" << std::flush).fail(), "resetting the peak resident size");
+  constexpr char kClearRefs[] = "/proc/self/clear_refs";
+  constexpr char kResetPeak[] = "5";
+  const int file = open(kClearRefs, O_WRONLY | O_CLOEXEC);
+  const bool is_written = file >= 0 && write(file, kResetPeak, 1) == 1;
+  const int error = errno;
+  if (file >= 0) close(file);
+  Require(is_written,
+          std::string("resetting the peak resident size through ") + kClearRefs + ": " + std::strerror(error));
+}
+
+// How a process of its own ended where it did not end well.
+std::string DescribeEnd(int status) {
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return "exited with status " + std::to_string(WEXITSTATUS(status));
 }
 
 struct FirstRun {
@@ -67,13 +81,21 @@ FirstRun RunInProcess(const std::string& job, uint32_t rows) {
   close(ends[1]);
   std::string output;
   char buffer[4096];
-  for (ssize_t size; (size = read(ends[0], buffer, sizeof(buffer))) != 0;) {
-    if (size > 0) output.append(buffer, static_cast<size_t>(size));
+  ssize_t size = 0;
+  while ((size = read(ends[0], buffer, sizeof(buffer))) != 0) {
+    if (size > 0) {
+      output.append(buffer, static_cast<size_t>(size));
+    } else if (errno != EINTR) {
+      break;
+    }
   }
   close(ends[0]);
+  const std::string what = "running " + job + " in a process of its own";
+  Require(error == 0, what + ": " + std::strerror(error));
   int status = 0;
-  const bool has_ended = error == 0 && waitpid(child, &status, 0) == child;
-  Require(has_ended && WIFEXITED(status) && WEXITSTATUS(status) == 0, "running " + job + " in a process of its own");
+  Require(waitpid(child, &status, 0) == child, what + ": waiting for it");
+  Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, what + ": it " + DescribeEnd(status));
+  Require(size == 0, what + ": reading its figures");
 
   const size_t mark = output.rfind(kFiguresMark);
   Require(mark != std::string::npos, "reading the figures of " + job);

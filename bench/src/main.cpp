@@ -33,7 +33,8 @@ int Print(const char* title, const Checks& checks) {
   std::printf("%s\n", title);
   int missed = 0;
   for (const Check& check : checks) {
-    const bool is_missed = check.figure > check.bound;
+    // A figure that is no number, as 0 / 0 would give, meets no bound.
+    const bool is_missed = !(check.figure <= check.bound);
     missed += is_missed;
     std::printf("  %-22s %8.3f   at most %5.2f%s\n", check.name.c_str(), check.figure, check.bound,
                 is_missed ? "   MISSED" : "");

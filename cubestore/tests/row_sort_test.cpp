@@ -201,6 +201,42 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
   }
 }
 
+// A key of stored dates and times without empty cells or errors is sorted by its digits straight from the cells as
+// well: by the day and then the seconds, ties as they come, in both directions, for the rows as a list gives them and
+// for the frame's own.
+TEST_F(RowSort, SortsDatesAndTimesByTheirDigitsStraightFromTheCells) {
+  constexpr uint32_t kDays = 400;
+  constexpr uint32_t kSecondsApart = 864;
+  const size_t count = RowMatches::kFewestRowsForDigits + 5000;
+  RandomCells extremes(2, RandomCells::Gaps::None);
+  TestRows cells(count);
+  for (std::vector<TQValue>& row : cells) {
+    // Mostly days and times of day, with many ties; now and then the extremes that random frames take.
+    row = {cells_.Below(8) == 0 ? extremes.Next(DateTime)
+                                : TQValue(TQBasicVornDateTime(TQBasicVornDate(2450000 + cells_.Below(kDays)),
+                                                              TQBasicVornTime(cells_.Below(100) * kSecondsApart)))};
+  }
+  const TQFrame& frame = store_.AddFrame("moments", {{"m", DateTime}}, cells);
+  const TQColumn& column = ColumnOf(frame, "m");
+  for (const char direction : {'A', 'D'}) {
+    const auto before = [&](uint32_t a, uint32_t b) {
+      return direction == 'A' ? column.CompareRows(Signed(a), Signed(b)) < 0
+                              : column.CompareRows(Signed(b), Signed(a)) < 0;
+    };
+    Rows sorted = RowsUpTo(count);
+    std::ranges::reverse(sorted);
+    Rows expected = sorted;
+    ASSERT_TRUE(TQSortRows(sorted, std::vector<TQRowSortKey>{{direction, &column}}).IsSuccess());
+    std::ranges::stable_sort(expected, before);
+    EXPECT_EQ(sorted, expected) << direction;
+
+    expected = RowsUpTo(count);
+    std::ranges::stable_sort(expected, before);
+    const std::string formula = std::string("SORT(moments,'") + direction + "',moments/m)";
+    EXPECT_EQ(ReadIndex(store_.Derive("S", formula.c_str()), kTQIndexName), expected) << formula;
+  }
+}
+
 // Texts are told apart first by where their characters lie. Equal ones that share no characters, and those that share
 // them with more strings than one block takes, must tie all the same: with empty cells and errors and without, in a
 // frame and in a view that reads it through a list of rows.
