@@ -207,7 +207,7 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
 TEST_F(RowSort, SortsDatesAndTimesByTheirDigitsStraightFromTheCells) {
   constexpr uint32_t kDays = 400;
   constexpr uint32_t kSecondsApart = 864;
-  const size_t count = RowMatches::kFewestRowsForDigits + 5000;
+  const size_t count = kFewestRowsForDigits + 5000;
   RandomCells extremes(2, RandomCells::Gaps::None);
   TestRows cells(count);
   for (std::vector<TQValue>& row : cells) {
