@@ -205,16 +205,19 @@ TEST_F(RowSort, SortsDoublesInTheStableOrderBelowAndAboveTheSortByDigits) {
 // well: by the day and then the seconds, ties as they come, in both directions, for the rows as a list gives them and
 // for the frame's own.
 TEST_F(RowSort, SortsDatesAndTimesByTheirDigitsStraightFromTheCells) {
+  constexpr uint32_t kFirstDay = 2450000;  // well inside the range of dates
   constexpr uint32_t kDays = 400;
-  constexpr uint32_t kSecondsApart = 864;
+  constexpr uint32_t kTimesOfDay = 100;
+  constexpr uint32_t kSecondsApart = 24 * 60 * 60 / kTimesOfDay;
   const size_t count = kFewestRowsForDigits + 5000;
   RandomCells extremes(2, RandomCells::Gaps::None);
   TestRows cells(count);
   for (std::vector<TQValue>& row : cells) {
     // Mostly days and times of day, with many ties; now and then the extremes that random frames take.
-    row = {cells_.Below(8) == 0 ? extremes.Next(DateTime)
-                                : TQValue(TQBasicVornDateTime(TQBasicVornDate(2450000 + cells_.Below(kDays)),
-                                                              TQBasicVornTime(cells_.Below(100) * kSecondsApart)))};
+    row = {cells_.Below(8) == 0
+               ? extremes.Next(DateTime)
+               : TQValue(TQBasicVornDateTime(TQBasicVornDate(kFirstDay + cells_.Below(kDays)),
+                                             TQBasicVornTime(cells_.Below(kTimesOfDay) * kSecondsApart)))};
   }
   const TQFrame& frame = store_.AddFrame("moments", {{"m", DateTime}}, cells);
   const TQColumn& column = ColumnOf(frame, "m");
